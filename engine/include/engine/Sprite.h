@@ -1,0 +1,35 @@
+// A picture for the user interface: a texture, or a rectangle of one, with its size in pixels.
+#pragma once
+
+#include <filesystem>
+#include <memory>
+
+#include "engine/Texture.h"
+
+namespace engine {
+
+class Sprite {
+public:
+    // The whole texture.
+    explicit Sprite(std::shared_ptr<const Texture> texture);
+    // The rectangle of the texture at (x, y) from its top-left corner, w by h pixels; it is cut to
+    // the texture's bounds.
+    Sprite(std::shared_ptr<const Texture> texture, int x, int y, int w, int h);
+
+    // A sprite of a whole image file; a missing or unreadable file gives the fallback colour (and
+    // the one log line of Texture::Load).
+    static std::shared_ptr<const Sprite> Load(const std::filesystem::path& file, Color fallback = Color::White());
+
+    const std::shared_ptr<const Texture>& SourceTexture() const { return _texture; }
+    Vector2 UvMin() const { return _uvMin; }
+    Vector2 UvMax() const { return _uvMax; }
+    Vector2 PixelSize() const { return _pixelSize; }
+
+private:
+    std::shared_ptr<const Texture> _texture;
+    Vector2 _uvMin;
+    Vector2 _uvMax;
+    Vector2 _pixelSize;
+};
+
+}  // namespace engine
