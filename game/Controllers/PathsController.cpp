@@ -21,8 +21,8 @@ float HalfPlatform(const RealStation& station) {
 
 }  // namespace
 
-PathsController::PathsController(const std::vector<LocalPath>& localPaths, PathRules rules)
-    : _dijkstra(BuildGraph(localPaths), std::move(rules)) {}
+PathsController::PathsController(const std::vector<LocalPath>& localPaths, const PathRules& rules)
+    : _dijkstra(BuildGraph(localPaths), rules) {}
 
 std::shared_ptr<const Dijkstra::Graph> PathsController::BuildGraph(const std::vector<LocalPath>& localPaths) {
     auto graph = std::make_shared<Dijkstra::Graph>();

@@ -14,7 +14,7 @@
 class PathsController {
 public:
     // Builds the search graph once: local paths in order, then the links between border stations.
-    PathsController(const std::vector<LocalPath>& localPaths, PathRules rules);
+    PathsController(const std::vector<LocalPath>& localPaths, const PathRules& rules);
 
     // Builds the route of a run into CurrentRealStations and CurrentWayPoints and passes out the ids of the
     // locations it crosses. False when there is no route: CurrentRealStations then holds the start alone

@@ -9,9 +9,10 @@ Bezier::Bezier(Vector3 startPoint, Vector3 startHandle, Vector3 endHandle, Vecto
     const Vector3 c1 = _p1 + _h1;
     const Vector3 c2 = _p2 + _h2;
     const Vector3 c3 = _p2;
-    // The coefficients are computed only for control points that differ from the zero vector (within the
-    // vectors' tolerance); a curve at the origin keeps zero coefficients and stays at its start point.
-    if (c0 == Vector3::Zero() && c1 == Vector3::Zero() && c2 == Vector3::Zero() && c3 == Vector3::Zero()) return;
+    // The coefficients belong to the last control points seen, which start as zero vectors; control points
+    // all within tolerance of zero therefore keep zero coefficients and the curve stays at its start point.
+    // Control points never change, so the one check is done here rather than at each evaluation.
+    if (_p1 == Vector3::Zero() && _h1 == Vector3::Zero() && _h2 == Vector3::Zero() && _p2 == Vector3::Zero()) return;
     _cx = 3.0f * (c1.x - c0.x);
     _bx = 3.0f * (c2.x - c1.x) - _cx;
     _ax = ((c3.x - c0.x) - _cx) - _bx;

@@ -27,8 +27,8 @@ void Dijkstra::Graph::AddEdge(const IStation& firstStation, const IStation& seco
     second->Edges.push_back({first, std::move(straightPathPart), atFirst});
 }
 
-Dijkstra::Dijkstra(std::shared_ptr<const Graph> graph, PathRules rules)
-    : _graph(std::move(graph)), _rules(std::move(rules)) {}
+Dijkstra::Dijkstra(std::shared_ptr<const Graph> graph, const PathRules& rules)
+    : _graph(std::move(graph)), _rules(rules) {}
 
 Path Dijkstra::FindShortestPath(const IStation& startStation, const IStation& finishStation,
                                 std::vector<std::shared_ptr<IStation>>& stations) {

@@ -54,7 +54,7 @@ public:
         const GraphEdge* PreviousEdge;
     };
 
-    Dijkstra(std::shared_ptr<const Graph> graph, PathRules rules);
+    Dijkstra(std::shared_ptr<const Graph> graph, const PathRules& rules);
 
     // The route's parts; `stations` receives the station at the end of each part. Empty when there is no
     // route, when either station is not in the graph, or when start and finish are the same station.
@@ -70,7 +70,7 @@ private:
     };
 
     const std::shared_ptr<const Graph> _graph;
-    const PathRules _rules;
+    const PathRules& _rules;   // outlives the search: owned by whoever wires the game state in
     std::vector<GraphVertexInfo> _infos;   // one record per vertex, in vertex order, for the latest search
     std::vector<Candidate> _heap;
 };

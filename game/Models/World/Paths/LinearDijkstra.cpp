@@ -5,8 +5,8 @@
 #include <algorithm>
 #include <limits>
 
-LinearDijkstra::LinearDijkstra(std::shared_ptr<const Dijkstra::Graph> graph, PathRules rules)
-    : _graph(std::move(graph)), _rules(std::move(rules)) {}
+LinearDijkstra::LinearDijkstra(std::shared_ptr<const Dijkstra::Graph> graph, const PathRules& rules)
+    : _graph(std::move(graph)), _rules(rules) {}
 
 LinearDijkstra::Record& LinearDijkstra::FindRecord(const Dijkstra::GraphVertex* vertex) {
     return *std::find_if(_infos.begin(), _infos.end(), [vertex](const Record& r) { return r.Vertex == vertex; });

@@ -9,7 +9,7 @@
 
 class LinearDijkstra {
 public:
-    LinearDijkstra(std::shared_ptr<const Dijkstra::Graph> graph, PathRules rules);
+    LinearDijkstra(std::shared_ptr<const Dijkstra::Graph> graph, const PathRules& rules);
 
     Path FindShortestPath(const IStation& startStation, const IStation& finishStation,
                           std::vector<std::shared_ptr<IStation>>& stations);
@@ -23,6 +23,6 @@ private:
     Record& FindRecord(const Dijkstra::GraphVertex* vertex);
 
     const std::shared_ptr<const Dijkstra::Graph> _graph;
-    const PathRules _rules;
+    const PathRules& _rules;   // outlives the search: owned by whoever wires the game state in
     std::vector<Record> _infos;
 };
