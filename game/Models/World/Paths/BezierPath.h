@@ -28,6 +28,8 @@ public:
     // True when `dist` lies beyond the end of the track.
     bool IsEndPath(float dist) const;
 
+    const std::vector<PathPoint>& PathPoints() const { return _pathPoints; }
+
 private:
     static std::vector<float> StretchLengths(const std::vector<PathPoint>& pathPoints);
 
