@@ -308,6 +308,36 @@ int AudioMixer::VoicesInUse() const {
     return int(std::count_if(_voices.begin(), _voices.end(), [](const Voice& v) { return v.used; }));
 }
 
+namespace {
+
+// Frames [from, to) of a stretch where both interpolation points lie inside the clip: no wrap checks.
+template <bool Stereo>
+double MixRun(const float* samples, double position, double step, int from, int to, float startGain,
+              float gainChange, float perFrame, float* out) {
+    // 32.32 fixed point: the integer part indexes, the fraction interpolates, both without conversions.
+    constexpr double One = 4294967296.0;
+    uint64_t at = uint64_t(position * One);
+    const uint64_t by = uint64_t(step * One);
+    for (int f = from; f < to; ++f) {
+        const uint32_t i = uint32_t(at >> 32);
+        const float frac = float(uint32_t(at)) * (1.0f / 4294967296.0f);
+        const float gain = startGain + gainChange * (float(f + 1) * perFrame);
+        if constexpr (Stereo) {
+            const float* a = samples + 2 * size_t(i);
+            out[2 * f] += (a[0] + (a[2] - a[0]) * frac) * gain;
+            out[2 * f + 1] += (a[1] + (a[3] - a[1]) * frac) * gain;
+        } else {
+            const float v = (samples[i] + (samples[i + 1] - samples[i]) * frac) * gain;
+            out[2 * f] += v;
+            out[2 * f + 1] += v;
+        }
+        at += by;
+    }
+    return double(at) / One;
+}
+
+}  // namespace
+
 // Adds the clip from item.position on, advancing it; sets ended when a clip that does not loop runs out.
 void AudioMixer::MixVoice(MixItem& item, float* out, int frames) {
     const AudioClip& clip = *item.clip;
@@ -319,24 +349,36 @@ void AudioMixer::MixVoice(MixItem& item, float* out, int frames) {
     const float gainChange = item.endGain - item.startGain;
     const float perFrame = 1.0f / float(frames);
 
-    for (int f = 0; f < frames; ++f) {
-        const int i = int(position);
+    int f = 0;
+    while (f < frames) {
+        // The run stops a frame short of the last sample, so rounding in the sum never reads past it.
+        const double room = double(length - 1) - position;
+        int run = frames - f;
+        if (room <= 0.0) run = 0;
+        else if (step > 0.0 && room / step < double(run)) run = std::max(0, int(room / step) - 1);
+        if (run > 0) {
+            position = stereo ? MixRun<true>(samples, position, step, f, f + run, item.startGain, gainChange, perFrame, out)
+                              : MixRun<false>(samples, position, step, f, f + run, item.startGain, gainChange, perFrame, out);
+            f += run;
+            if (f >= frames) break;
+        }
+
+        // One frame near the end: a loop's last sample leads into its first.
+        const int i = std::min(int(position), length - 1);
         const float frac = float(position - double(i));
-        int next = i + 1;
-        if (next >= length) next = item.loop ? 0 : i;  // a loop's last sample leads into its first
-        float left, right;
+        const int next = i + 1 < length ? i + 1 : (item.loop ? 0 : i);
+        const float gain = item.startGain + gainChange * (float(f + 1) * perFrame);
         if (stereo) {
             const float* a = samples + 2 * i;
             const float* b = samples + 2 * next;
-            left = a[0] + (b[0] - a[0]) * frac;
-            right = a[1] + (b[1] - a[1]) * frac;
+            out[2 * f] += (a[0] + (b[0] - a[0]) * frac) * gain;
+            out[2 * f + 1] += (a[1] + (b[1] - a[1]) * frac) * gain;
         } else {
-            left = right = samples[i] + (samples[next] - samples[i]) * frac;
+            const float v = (samples[i] + (samples[next] - samples[i]) * frac) * gain;
+            out[2 * f] += v;
+            out[2 * f + 1] += v;
         }
-        const float gain = gainChange == 0.0f ? item.endGain : item.startGain + gainChange * (float(f + 1) * perFrame);
-        out[2 * f] += left * gain;
-        out[2 * f + 1] += right * gain;
-
+        ++f;
         position += step;
         if (position >= double(length)) {
             if (!item.loop) {
