@@ -1,7 +1,12 @@
 // Turns SDL's events into the engine's input events, in drawable pixels with y growing upwards.
 #pragma once
 
+// Tests reach this header without SDL's own include folder.
+#if __has_include(<SDL.h>)
 #include <SDL.h>
+#else
+#include <SDL2/SDL.h>
+#endif
 
 #include <map>
 #include <vector>

@@ -17,10 +17,13 @@ class SdlPlatform final : public Platform {
 public:
     ~SdlPlatform() override {
         if (_audioDevice != 0) SDL_CloseAudioDevice(_audioDevice);
+        if (_context) SDL_GL_MakeCurrent(_window, _context);
         _renderer.reset();
         if (_context) SDL_GL_DeleteContext(_context);
         if (_window) SDL_DestroyWindow(_window);
-        SDL_Quit();
+        // Subsystems are counted, so another platform in the process keeps its own.
+        if (_audioStarted) SDL_QuitSubSystem(SDL_INIT_AUDIO);
+        if (_videoStarted) SDL_QuitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS);
     }
 
     bool Open(const WindowSettings& settings) {
@@ -30,6 +33,7 @@ public:
                          "); run with --headless to play without a window");
             return false;
         }
+        _videoStarted = true;
         SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_CORE);
         SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 3);
         SDL_GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, 3);
@@ -98,12 +102,16 @@ public:
     }
 
     void Present(const RenderFrame& frame) override {
+        SDL_GL_MakeCurrent(_window, _context);  // another window of the process may have had it
         UpdateSizes();
         _renderer->Draw(frame, static_cast<int>(_drawable.x), static_cast<int>(_drawable.y));
         SDL_GL_SwapWindow(_window);
     }
 
-    bool SaveScreenshot(const std::string& pngPath) override { return _renderer->SaveScreenshot(pngPath); }
+    bool SaveScreenshot(const std::string& pngPath) override {
+        SDL_GL_MakeCurrent(_window, _context);
+        return _renderer->SaveScreenshot(pngPath);
+    }
 
     int AudioSampleRate() const override { return _audioRate; }
 
@@ -130,6 +138,7 @@ private:
             Log::Warning(std::string("No audio device (") + SDL_GetError() + "); the game plays silent");
             return;
         }
+        _audioStarted = true;
         SDL_AudioSpec want{};
         want.freq = 48000;
         want.format = AUDIO_F32SYS;
@@ -165,6 +174,8 @@ private:
     SDL_AudioDeviceID _audioDevice = 0;
     int _audioRate = 0;
     AudioFill _fill;
+    bool _videoStarted = false;
+    bool _audioStarted = false;
 };
 
 }  // namespace
