@@ -50,4 +50,46 @@ void SafeAreaAnchors(const ScreenRect& safeArea, Vector2 screenSize, Vector2& an
     anchorMax = {safeArea.Max.x / screenSize.x, safeArea.Max.y / screenSize.y};
 }
 
+namespace {
+
+constexpr bool Horizontal(SliderDirection d) {
+    return d == SliderDirection::LeftToRight || d == SliderDirection::RightToLeft;
+}
+constexpr bool Reversed(SliderDirection d) {
+    return d == SliderDirection::RightToLeft || d == SliderDirection::TopToBottom;
+}
+constexpr float Clamp01(float v) { return v < 0.0f ? 0.0f : (v > 1.0f ? 1.0f : v); }
+
+}  // namespace
+
+float NormalizedAlong(const UiRect& track, SliderDirection direction, Vector2 point) {
+    const bool horizontal = Horizontal(direction);
+    const float low = horizontal ? track.Min.x : track.Min.y;
+    const float high = horizontal ? track.Max.x : track.Max.y;
+    if (high <= low) return 0.0f;
+    const float t = Clamp01(((horizontal ? point.x : point.y) - low) / (high - low));
+    return Reversed(direction) ? 1.0f - t : t;
+}
+
+UiRect PartFromStart(const UiRect& track, SliderDirection direction, float normalized) {
+    const float t = Clamp01(normalized);
+    UiRect r = track;
+    if (Horizontal(direction)) {
+        const float w = track.Size().x * t;
+        if (Reversed(direction)) r.Min.x = track.Max.x - w; else r.Max.x = track.Min.x + w;
+    } else {
+        const float h = track.Size().y * t;
+        if (Reversed(direction)) r.Min.y = track.Max.y - h; else r.Max.y = track.Min.y + h;
+    }
+    return r;
+}
+
+UiRect AtPosition(const UiRect& track, SliderDirection direction, float normalized, Vector2 size) {
+    const float t = Clamp01(Reversed(direction) ? 1.0f - normalized : normalized);
+    Vector2 centre = track.Center();
+    if (Horizontal(direction)) centre.x = track.Min.x + track.Size().x * t;
+    else centre.y = track.Min.y + track.Size().y * t;
+    return {centre - size * 0.5f, centre + size * 0.5f};
+}
+
 }  // namespace engine::UiLayout

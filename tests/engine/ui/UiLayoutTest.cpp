@@ -117,3 +117,41 @@ TEST(UiRect, ContainsHoldsMinEdgesAndNotMaxEdges) {
 }
 
 }  // namespace
+
+namespace {
+
+using engine::SliderDirection;
+
+TEST(UiLayout, SliderTrackPositionsInEveryDirection) {
+    const UiRect track{{100, 20}, {300, 60}};  // 200 wide, 40 high
+    struct Case {
+        SliderDirection d;
+        Vector2 point;
+        float expected;
+    };
+    const Case cases[] = {
+        {SliderDirection::LeftToRight, {150, 0}, 0.25f},
+        {SliderDirection::LeftToRight, {50, 40}, 0.0f},     // before the start: held
+        {SliderDirection::LeftToRight, {900, 40}, 1.0f},    // past the end: held
+        {SliderDirection::RightToLeft, {150, 40}, 0.75f},
+        {SliderDirection::BottomToTop, {0, 30}, 0.25f},
+        {SliderDirection::TopToBottom, {0, 30}, 0.75f},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << int(c.d) << " at " << c.point.x << "," << c.point.y);
+        EXPECT_FLOAT_EQ(UiLayout::NormalizedAlong(track, c.d, c.point), c.expected);
+    }
+    EXPECT_EQ(UiLayout::NormalizedAlong({{5, 5}, {5, 9}}, SliderDirection::LeftToRight, {5, 5}), 0.0f);
+}
+
+TEST(UiLayout, SliderFillAndHandleFollowTheValue) {
+    const UiRect track{{100, 20}, {300, 60}};
+    ExpectRect(UiLayout::PartFromStart(track, SliderDirection::LeftToRight, 0.25f), 100, 20, 150, 60);
+    ExpectRect(UiLayout::PartFromStart(track, SliderDirection::RightToLeft, 0.25f), 250, 20, 300, 60);
+    ExpectRect(UiLayout::PartFromStart(track, SliderDirection::BottomToTop, 0.5f), 100, 20, 300, 40);
+    ExpectRect(UiLayout::PartFromStart(track, SliderDirection::LeftToRight, 7.0f), 100, 20, 300, 60);
+    ExpectRect(UiLayout::AtPosition(track, SliderDirection::LeftToRight, 0.5f, {20, 50}), 190, 15, 210, 65);
+    ExpectRect(UiLayout::AtPosition(track, SliderDirection::RightToLeft, 0.0f, {20, 50}), 290, 15, 310, 65);
+}
+
+}  // namespace

@@ -30,6 +30,9 @@ struct CanvasScaling {
     float ScaleFactor = 1.0f;  // ConstantPixelSize only
 };
 
+// The way a slider's value grows across its track.
+enum class SliderDirection { LeftToRight, RightToLeft, BottomToTop, TopToBottom };
+
 namespace UiLayout {
 
 // Pixels per canvas unit on a screen of that size; a zero or negative size or reference gives 1.
@@ -42,6 +45,14 @@ UiRect Resolve(const RectPlacement& placement, const UiRect& parent, float scale
 // Anchors that make a rectangle with zero offsets cover the safe area of a screen of that size;
 // the whole screen (0..1) when the size is not positive.
 void SafeAreaAnchors(const ScreenRect& safeArea, Vector2 screenSize, Vector2& anchorMin, Vector2& anchorMax);
+
+// Where a point lies along a track in that direction, 0 at its start, 1 at its end, held to 0..1.
+// A track without length gives 0.
+float NormalizedAlong(const UiRect& track, SliderDirection direction, Vector2 point);
+// The part of the track from its start to the normalized position (a slider's fill).
+UiRect PartFromStart(const UiRect& track, SliderDirection direction, float normalized);
+// A rectangle of the given size centred across the track at the normalized position (a handle).
+UiRect AtPosition(const UiRect& track, SliderDirection direction, float normalized, Vector2 size);
 
 }  // namespace UiLayout
 
