@@ -108,7 +108,7 @@ TEST_F(DateTimeTest, BinaryFormOfUtcUnspecifiedAndEdgeValues) {
     EXPECT_EQ(DateTime::FromBinary(0)->Ticks(), 0);
     EXPECT_EQ(DateTime::FromBinary(0)->Kind(), DateTimeKind::Unspecified);
     EXPECT_FALSE(DateTime::FromBinary(DateTime::MaxTicks + 1));
-    EXPECT_FALSE(DateTime::FromBinary(INT64_MIN + DateTime::MaxTicks + 1));
+    EXPECT_FALSE(DateTime::FromBinary(INT64_MIN + DateTime::MaxTicks + TimeSpan::TicksPerDay + 1));
 
     // A local time whose UTC instant lies before year 1 still comes back as itself.
     const DateTime earliest(0, DateTimeKind::Local);
@@ -119,6 +119,19 @@ TEST_F(DateTimeTest, BinaryFormOfUtcUnspecifiedAndEdgeValues) {
 
     const DateTime latest(DateTime::MaxTicks, DateTimeKind::Local);
     EXPECT_EQ(*DateTime::FromBinary(latest.ToBinary()), latest);
+}
+
+TEST_F(DateTimeTest, LocalTimesAtEitherEndRoundTripInZonesOnBothSidesOfUtc) {
+    for (const int hours : {-12, -8, 0, 5, 14}) {
+        Zone(TimeSpan(hours, 0, 0));
+        for (const DateTime local : {DateTime(0, DateTimeKind::Local), DateTime(DateTime::MaxTicks, DateTimeKind::Local),
+                                     DateTime(TimeSpan::TicksPerHour, DateTimeKind::Local)}) {
+            const auto back = DateTime::FromBinary(local.ToBinary());
+            ASSERT_TRUE(back) << hours << " h, ticks " << local.Ticks();
+            EXPECT_EQ(back->Ticks(), local.Ticks()) << hours << " h";
+            EXPECT_EQ(back->Kind(), DateTimeKind::Local);
+        }
+    }
 }
 
 }  // namespace
