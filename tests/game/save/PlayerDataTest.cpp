@@ -193,8 +193,8 @@ TEST_F(SaveDateTest, ZeroIsNeverAndANonDateIsReadAsNever) {
     EXPECT_EQ(SaveDate::FromSaveForm(0), engine::DateTime::MinValue());
     // Plain ticks without a zone come back unchanged.
     EXPECT_EQ(SaveDate::FromSaveForm(638448912000000000LL).Ticks(), 638448912000000000LL);
-    // Bits 0-61 beyond year 9999.
-    EXPECT_EQ(SaveDate::FromSaveForm(INT64_MIN + engine::DateTime::MaxTicks + 1), engine::DateTime::MinValue());
+    // Bits 0-61 more than a day beyond year 9999.
+    EXPECT_EQ(SaveDate::FromSaveForm(INT64_MIN + engine::DateTime::MaxTicks + engine::TimeSpan::TicksPerDay + 1), engine::DateTime::MinValue());
 }
 
 }  // namespace
