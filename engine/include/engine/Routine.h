@@ -25,6 +25,7 @@ struct RoutineState {
     double WakeAt = 0.0;             // ScaledTime, RealTime
     std::uint64_t SuspendedFrame = 0;  // every wait lasts at least until the next frame
     std::shared_ptr<RoutineState> Awaited;  // Routine
+    RoutineState* Waiter = nullptr;          // a routine waiting for this one to end
     const std::function<bool()>* Condition = nullptr;  // Until
     bool Running = false;
     bool StopRequested = false;

@@ -57,6 +57,7 @@ detail::RoutineAwaiter Routine::promise_type::await_transform(const WaitUntil& w
 detail::RoutineAwaiter Routine::promise_type::await_transform(const RoutineHandle& other) {
     if (other.IsDone()) return {true};
     State->Awaited = other._state;
+    if (other._state->Waiter == nullptr) other._state->Waiter = State;
     return Suspend(State, detail::RoutineState::Wait::Routine);
 }
 

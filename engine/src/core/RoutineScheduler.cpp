@@ -67,7 +67,16 @@ void RoutineScheduler::Tick() {
     const std::size_t count = _routines.size();
     for (std::size_t i = 0; i < count; ++i) {
         RoutineState& s = *_routines[i];
-        if (!s.Done && !s.Running && Ready(s)) Resume(s);
+        if (s.Done || s.Running || !Ready(s)) continue;
+        Resume(s);
+        // The routine waiting for this one goes on in the same pass, as if the two were one.
+        for (RoutineState* w = &s; w->Done && w->Waiter != nullptr;) {
+            RoutineState* next = w->Waiter;
+            w->Waiter = nullptr;
+            if (next->Done || next->Running || next->Awaited.get() != w || !Ready(*next)) break;
+            Resume(*next);
+            w = next;
+        }
     }
     if (_anyFinished) {
         _anyFinished = false;
@@ -78,6 +87,7 @@ void RoutineScheduler::Tick() {
 void RoutineScheduler::Resume(RoutineState& s) {
     s.Running = true;
     s.Waiting = RoutineState::Wait::None;
+    if (s.Awaited && s.Awaited->Waiter == &s) s.Awaited->Waiter = nullptr;
     s.Awaited.reset();
     s.Condition = nullptr;
     s.Handle.resume();
@@ -103,6 +113,7 @@ void RoutineScheduler::Finish(RoutineState& s) {
         --s.Owner->_routineCount;
         s.Owner = nullptr;
     }
+    if (s.Awaited && s.Awaited->Waiter == &s) s.Awaited->Waiter = nullptr;
     s.Awaited.reset();
     s.Condition = nullptr;
     const auto handle = s.Handle;
