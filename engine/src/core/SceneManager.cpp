@@ -10,6 +10,7 @@ namespace engine {
 std::unique_ptr<GameObject> SceneManager::CopyTree(const GameObject& original, ReferenceMap& map, std::vector<Component*>& copies) {
     auto copy = std::make_unique<GameObject>(original.Name());
     copy->SetTag(original.Tag());
+    copy->Transform().CopyPlacementFrom(original.Transform());
     copy->SetActive(original.ActiveSelf());
     map.Add(&original, copy.get());
     map.Add(&original.Transform(), &copy->Transform());
