@@ -1,0 +1,88 @@
+// Start-up in order: nothing runs on a half-read configuration or an unusable data folder.
+#include "App/GameApp.h"
+
+#include <ostream>
+#include <random>
+
+#include "Analytics/MetricsAnalyticsProvider.h"
+#include "App/AppOptions.h"
+#include "App/ContentPaths.h"
+#include "Configs/GameConfigs.h"
+#include "Controllers/MainController.h"
+#include "Scenes/GameScenes.h"
+#include "engine/Engine.h"
+#include "engine/Files.h"
+#include "engine/Platform.h"
+#include "engine/Random.h"
+
+namespace {
+
+constexpr double HeadlessFrameTime = 1.0 / 60.0;
+
+}  // namespace
+
+int RunGameApp(const std::vector<std::string>& args, const WindowPlatformFactory& createWindow, std::ostream& out,
+               std::ostream& err) {
+    const AppOptionsResult parsed = ParseAppOptions(args);
+    if (!parsed.Options) {
+        err << "tubeline: " << parsed.Error << "\n" << AppUsage();
+        return ExitBadArguments;
+    }
+    const AppOptions& options = *parsed.Options;
+    if (options.Help) {
+        out << AppUsage();
+        return ExitOk;
+    }
+    if (options.Headless && !options.ScreenshotPath.empty()) {
+        err << "tubeline: --screenshot needs a window; a headless run draws nothing\n" << AppUsage();
+        return ExitBadArguments;
+    }
+
+    if (!options.DataDir.empty() && !engine::Files::SetPersistentDataPath(options.DataDir)) {
+        err << "tubeline: cannot use the data folder " << options.DataDir << "\n";
+        return ExitStartFailed;
+    }
+
+    // Read once; every controller gets its asset from here for the whole run.
+    const ConfigResult<GameConfigs> configs = GameConfigs::Load(ContentPaths::ContentDir() + "/config");
+    if (!configs) {
+        err << "tubeline: " << configs.Error << "\n";
+        return ExitStartFailed;
+    }
+
+    engine::Random::SeedDefault(options.Seed ? *options.Seed : std::random_device{}());
+
+    MetricsAnalyticsProvider::Activate();
+    MetricsAnalyticsProvider analytics;
+
+    std::unique_ptr<engine::Platform> platform;
+    engine::EngineSettings settings;
+    if (options.Headless) {
+        platform = std::make_unique<engine::HeadlessPlatform>();
+        settings.FixedFrameTime = HeadlessFrameTime;
+    } else {
+        if (createWindow) platform = createWindow();
+        if (!platform) {
+            err << "tubeline: cannot open a window (no display?); run with --headless to play without one\n";
+            return ExitStartFailed;
+        }
+    }
+
+    MainController::ResetForNewRun();
+    int exitCode = ExitOk;
+    {
+        engine::Engine engine(*platform, settings);
+        GameScenes::Register(engine.Scenes(), *configs);
+        engine.Scenes().LoadScene(GameScenes::MainMenu);
+        if (options.Frames)
+            engine.RunFrames(*options.Frames);
+        else
+            engine.Run();
+        if (!options.ScreenshotPath.empty() && !platform->SaveScreenshot(options.ScreenshotPath)) {
+            err << "tubeline: could not write the screenshot " << options.ScreenshotPath << "\n";
+            exitCode = ExitStartFailed;
+        }
+    }
+    MainController::ResetForNewRun();
+    return exitCode;
+}

@@ -1,0 +1,106 @@
+// The bootstrap: creation step, first activation, the world's loading and the mute hand-over.
+#include "Controllers/MainController.h"
+
+#include "Controllers/MainMenuController.h"
+#include "engine/Engine.h"
+#include "engine/GameObject.h"
+#include "engine/Platform.h"
+#include "engine/SceneManager.h"
+#include "UI/MainMenu/MainMenuView.h"
+
+MainController* MainController::Instance = nullptr;
+const engine::WaitForSecondsRealtime MainController::HalfSecondDelay{0.5f};
+std::unique_ptr<ResourcesController> MainController::ResourcesController;
+std::unique_ptr<SerializationController> MainController::SerializationController;
+std::function<std::unique_ptr<IAdManager>()> MainController::CreateAdManager;
+std::function<std::unique_ptr<IAudioController>()> MainController::CreateAudioController;
+
+void MainController::ResetForNewRun() {
+    Instance = nullptr;
+    ResourcesController.reset();
+    SerializationController.reset();
+}
+
+void MainController::CreateRegistry(const MainController& self) {
+    // The order matters: each controller reads what the ones before it built.
+    if (!SerializationController) SerializationController = std::make_unique<::SerializationController>();
+    if (!ResourcesController) ResourcesController = std::make_unique<::ResourcesController>(*self.ResourcesConfig, *SerializationController);
+
+    ::SerializationController::Sources sources;
+    sources.ResourceDatas = [] { return MainController::ResourcesController->ResourceDatas(); };
+    SerializationController->SetSources(std::move(sources));
+}
+
+void MainController::Awake() {
+    if (Instance == nullptr)
+        Instance = this;
+    else if (Instance != this)
+        engine::Destroy(GameObject());  // at the end of this frame; the steps below still run
+
+    Scenes().DontDestroyOnLoad(GameObject());
+    GetEngine()->GetPlatform().SetScreenSleep(false);
+
+    CreateRegistry(*this);
+
+    if (!Ads) {
+        if (CreateAdManager) Ads = CreateAdManager();
+        if (Ads) Ads->Init();
+    }
+    if (!AudioController) {
+        if (CreateAudioController) AudioController = CreateAudioController();
+        if (AudioController) AudioController->Init(Transform());
+    }
+    if (Ads) Ads->toggleMute = [this](bool isON) { ToggleMuteFromAnotherThread(isON); };
+
+    if (MainMenuController* menu = Scenes().ActiveScene().FindObjectOfType<MainMenuController>()) menu->Init();
+}
+
+void MainController::Start() {
+    if (AudioController) AudioController->OnVolumeChange();
+    // Worked out before the first save: after it the save model exists and nothing is owed.
+    const std::int32_t compensation =
+        SerializationController->PlayerData ? 0 : SerializationController->GetGoldCountFromOldSaves();
+    SerializationController->Save();
+    if (MainMenuController* menu = Scenes().ActiveScene().FindObjectOfType<MainMenuController>())
+        if (menu->MainMenuView) menu->MainMenuView->ShowInStartup(compensation);
+    StartCoroutine(ToggleMuteRoutine());
+}
+
+void MainController::Update() {
+    if (AudioController) AudioController->Update();
+}
+
+void MainController::OnDestroy() {
+    if (Instance == this) Instance = nullptr;
+}
+
+MainController::~MainController() {
+    // The ad manager goes first: its threads may still post mute requests to this object.
+    Ads.reset();
+}
+
+void MainController::LoadWorld(::WorldLoadingSettings worldLoadingSettings) {
+    WorldLoadingSettings = std::move(worldLoadingSettings);
+    LoadWorld();
+}
+
+void MainController::LoadWorld() { Scenes().LoadScene("LoadingScene"); }
+
+void MainController::ToggleMuteFromAnotherThread(bool isON) {
+    toggledMuteDesiredResult.store(isON);
+    toggledMuteFromAnotherThread.fetch_add(1);
+}
+
+void MainController::ApplyOneMuteRequest() {
+    // Only this routine takes requests off, so a count seen above 0 stays above 0 until it does.
+    if (toggledMuteFromAnotherThread.load() <= 0) return;
+    toggledMuteFromAnotherThread.fetch_sub(1);
+    if (AudioController) AudioController->ToggleMute(toggledMuteDesiredResult.load());
+}
+
+engine::Routine MainController::ToggleMuteRoutine() {
+    while (true) {
+        ApplyOneMuteRequest();
+        co_await HalfSecondDelay;
+    }
+}

@@ -1,0 +1,19 @@
+// The route of the next (or current) drive: start and finish stations, and the task if any.
+#pragma once
+
+#include <optional>
+#include <string>
+
+class Task;
+
+class WorldLoadingSettings {
+public:
+    // A free drive between two stations picked on the map; either id may be absent.
+    WorldLoadingSettings(std::optional<std::string> startRealStationId, std::optional<std::string> finishRealStationId)
+        : FinishRealStationId(std::move(finishRealStationId)), StartRealStationId(std::move(startRealStationId)) {}
+
+    std::optional<std::string> FinishRealStationId;
+    std::optional<std::string> StartRealStationId;
+    // The task being driven; none for a free drive. Owned by the tasks controller.
+    const ::Task* Task = nullptr;
+};

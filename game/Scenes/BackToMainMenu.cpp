@@ -1,0 +1,12 @@
+// Leaving the world or the garage for the main menu.
+#include "Scenes/BackToMainMenu.h"
+
+#include "Scenes/GameScenes.h"
+#include "engine/Input.h"
+#include "engine/SceneManager.h"
+
+void BackToMainMenu::BackButtonDown() { Scenes().LoadScene(GameScenes::MainMenu); }
+
+void BackToMainMenu::Update() {
+    if (Input().GetKeyDown(engine::KeyCode::Escape)) BackButtonDown();
+}

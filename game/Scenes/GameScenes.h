@@ -1,0 +1,23 @@
+// The game's scenes, built by code under their names: the main menu, the loading scene, the world, the garage.
+#pragma once
+
+#include "engine/SceneManager.h"
+
+struct GameConfigs;
+
+namespace GameScenes {
+
+constexpr const char* MainMenu = "MainMenu3D";
+constexpr const char* Loading = "LoadingScene";
+constexpr const char* World = "World";
+constexpr const char* TrainsChanger = "TrainsChanger";
+
+// configs are read once at start and must outlive the scene manager.
+void Register(engine::SceneManager& scenes, const GameConfigs& configs);
+
+void BuildMainMenu(engine::Scene& scene, const GameConfigs& configs);
+void BuildLoading(engine::Scene& scene);
+void BuildWorld(engine::Scene& scene);
+void BuildTrainsChanger(engine::Scene& scene);
+
+}  // namespace GameScenes

@@ -1,0 +1,98 @@
+// A headless game for the shell's tests: fresh data folder, shipped configuration, fake audio and ads.
+#pragma once
+
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "App/IAdManager.h"
+#include "App/IAudioController.h"
+#include "Configs/GameConfigs.h"
+#include "Controllers/MainController.h"
+#include "engine/Engine.h"
+#include "engine/Files.h"
+#include "engine/Platform.h"
+#include "game/shell/TestFolder.h"
+
+namespace shell_test {
+
+// Records what the bootstrap asks of the audio; one shared log across every instance made.
+struct AudioLog {
+    int Inits = 0;
+    int VolumeChanges = 0;
+    int Updates = 0;
+    std::vector<bool> Mutes;        // the isON values, in order
+    std::vector<double> MuteTimes;  // real time of each
+};
+
+class FakeAudioController final : public IAudioController {
+public:
+    FakeAudioController(AudioLog& log, engine::Engine*& engine) : _log(log), _engine(engine) {}
+    void Init(engine::Transform&) override { ++_log.Inits; }
+    void OnVolumeChange() override { ++_log.VolumeChanges; }
+    void ToggleMute(bool isON) override {
+        _log.Mutes.push_back(isON);
+        _log.MuteTimes.push_back(_engine->Time().RealtimeSinceStartupAsDouble());
+    }
+    void Update() override { ++_log.Updates; }
+
+private:
+    AudioLog& _log;
+    engine::Engine*& _engine;
+};
+
+class FakeAdManager final : public IAdManager {
+public:
+    explicit FakeAdManager(int& inits) : _inits(inits) {}
+    void Init() override { ++_inits; }
+
+private:
+    int& _inits;
+};
+
+class BootstrapFixture {
+public:
+    static constexpr double FrameTime = 1.0 / 60.0;
+
+    BootstrapFixture() {
+        engine::Files::SetPersistentDataPath(Folder.Path());
+        auto loaded = GameConfigs::Load(GameConfigs::DefaultFolder());
+        Configs = std::move(*loaded.Value);
+        MainController::ResetForNewRun();
+        MainController::CreateAudioController = [this] {
+            return std::make_unique<FakeAudioController>(Audio, EnginePointer);
+        };
+        MainController::CreateAdManager = [this] {
+            auto ads = std::make_unique<FakeAdManager>(AdInits);
+            AdManagers.push_back(ads.get());
+            return ads;
+        };
+    }
+    ~BootstrapFixture() {
+        Engine.reset();
+        MainController::ResetForNewRun();
+        MainController::CreateAudioController = nullptr;
+        MainController::CreateAdManager = nullptr;
+    }
+
+    // Builds the engine with the game's scenes and loads the main menu.
+    void StartGame();
+    void Frames(int count) { Engine->RunFrames(count); }
+    // Frames covering at least that much real time.
+    void RunFor(double seconds) { Frames(static_cast<int>(seconds / FrameTime + 0.5)); }
+    double Now() const { return Engine->Time().RealtimeSinceStartupAsDouble(); }
+    const std::string& ActiveScene() const { return Engine->Scenes().ActiveSceneName(); }
+    std::vector<MainController*> Bootstraps() const { return Engine->Scenes().FindObjectsOfType<MainController>(true); }
+
+    TestFolder Folder;
+    GameConfigs Configs;
+    AudioLog Audio;
+    int AdInits = 0;
+    std::vector<IAdManager*> AdManagers;
+    engine::HeadlessPlatform Platform;
+    std::unique_ptr<engine::Engine> Engine;
+    engine::Engine* EnginePointer = nullptr;
+};
+
+}  // namespace shell_test

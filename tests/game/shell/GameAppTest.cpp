@@ -1,0 +1,73 @@
+// The executable's start-up: exit codes for bad flags, broken content and no display; a headless run's save.
+#include "App/GameApp.h"
+
+#include <filesystem>
+#include <sstream>
+
+#include <gtest/gtest.h>
+
+#include "App/ContentPaths.h"
+#include "engine/Platform.h"
+#include "Controllers/SerializationController.h"
+#include "engine/Files.h"
+#include "game/shell/TestFolder.h"
+
+namespace {
+
+struct GameApp : ::testing::Test {
+    shell_test::TestFolder folder;
+    std::ostringstream out, err;
+    std::string contentBefore = ContentPaths::ContentDir();
+    ~GameApp() override { ContentPaths::SetContentDir(contentBefore); }
+
+    int Run(const std::vector<std::string>& args, WindowPlatformFactory window = {}) {
+        return RunGameApp(args, window, out, err);
+    }
+};
+
+TEST_F(GameApp, BadFlagsExitWithTwoAndPrintTheUsage) {
+    for (const std::vector<std::string>& args : std::vector<std::vector<std::string>>{
+             {"--bogus"}, {"--frames", "x"}, {"--headless", "--screenshot", "a.png"}}) {
+        err.str("");
+        EXPECT_EQ(Run(args), 2) << args[0];
+        EXPECT_NE(err.str().find("usage: tubeline"), std::string::npos);
+        EXPECT_EQ(err.str().find('\n'), err.str().find("\nusage") );  // one line before the usage
+    }
+    EXPECT_EQ(Run({"--help"}), 0);
+    EXPECT_NE(out.str().find("--data-dir DIR"), std::string::npos);
+}
+
+TEST_F(GameApp, ABrokenConfigurationStopsTheStartNamingFileAndMember) {
+    // A copy of the shipped content with one member of one asset spoiled.
+    const std::string content = folder.File("content");
+    std::filesystem::copy(contentBefore, content, std::filesystem::copy_options::recursive);
+    shell_test::WriteText(content + "/config/ResourcesConfig.json", R"({"InitialDiamondsCount": 5, "InitialGoldCount": "many"})");
+    ContentPaths::SetContentDir(content);
+    EXPECT_EQ(Run({"--headless", "--frames", "3", "--data-dir", folder.File("data")}), 1);
+    const std::string error = err.str();
+    EXPECT_EQ(std::count(error.begin(), error.end(), '\n'), 1) << error;
+    EXPECT_NE(error.find("ResourcesConfig.json"), std::string::npos) << error;
+    EXPECT_NE(error.find("InitialGoldCount"), std::string::npos) << error;
+    EXPECT_FALSE(engine::Files::Exists(folder.File("data/PlayerData.json")));
+
+    std::filesystem::remove(content + "/config/ResourcesConfig.json");
+    err.str("");
+    EXPECT_EQ(Run({"--headless", "--frames", "3", "--data-dir", folder.File("data")}), 1);
+    EXPECT_NE(err.str().find("ResourcesConfig.json"), std::string::npos) << err.str();
+}
+
+TEST_F(GameApp, AWindowedStartWithoutADisplaySuggestsHeadless) {
+    EXPECT_EQ(Run({"--frames", "1", "--data-dir", folder.Path()}, [] { return std::unique_ptr<engine::Platform>(); }), 1);
+    EXPECT_NE(err.str().find("--headless"), std::string::npos);
+}
+
+TEST_F(GameApp, AHeadlessRunOnAnEmptyFolderLeavesAValidSave) {
+    const std::string data = folder.File("fresh/data");
+    ASSERT_EQ(Run({"--headless", "--frames", "5", "--data-dir", data, "--seed", "7"}), 0) << err.str();
+    const auto text = engine::Files::ReadAllText(data + "/PlayerData.json");
+    ASSERT_TRUE(text);
+    std::string error;
+    EXPECT_TRUE(SerializationController::FromText(*text, &error)) << error;
+}
+
+}  // namespace
