@@ -1,0 +1,23 @@
+// Weighted draws for the task board: an index by weight, and the weight changes every draw makes.
+#include "Helpers/RandomHelper.h"
+
+#include <algorithm>
+
+#include "engine/Random.h"
+
+int RandomHelper::GetRandomIndex(const std::vector<float>& weights) {
+    if (weights.empty()) return -1;
+    float sum = 0.0f;
+    for (const float weight : weights) sum += weight;
+    float r = engine::Random::Default().Range(0.0f, sum);
+    for (std::size_t i = 0; i < weights.size(); ++i) {
+        if (r < weights[i]) return static_cast<int>(i);
+        r -= weights[i];
+    }
+    return static_cast<int>(weights.size()) - 1;
+}
+
+float RandomHelper::GetWeightAfterDraw(float weight, bool isDrawn) {
+    const float changed = isDrawn ? weight * DrawnWeightMultiplier : weight + NotDrawnWeightIncrease;
+    return std::max(changed, MinWeight);
+}

@@ -1,0 +1,21 @@
+// Weighted draws for the task board: an index by weight, and the weight changes every draw makes.
+#pragma once
+
+#include <vector>
+
+class RandomHelper {
+public:
+    RandomHelper() = delete;
+
+    // An index drawn with chances in proportion to the weights, from the game's random source;
+    // the last index when the running subtraction never falls below a weight, -1 for no weights.
+    static int GetRandomIndex(const std::vector<float>& weights);
+
+    // A station's weight after a draw: halved when it was the one drawn, else raised by 0.1, and
+    // never below 0.01, so a station long left out grows likelier and none ever drops out.
+    static float GetWeightAfterDraw(float weight, bool isDrawn);
+
+    static constexpr float DrawnWeightMultiplier = 0.5f;
+    static constexpr float NotDrawnWeightIncrease = 0.1f;
+    static constexpr float MinWeight = 0.01f;
+};
