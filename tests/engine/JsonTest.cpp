@@ -51,6 +51,8 @@ TEST(JsonRecord, StrictReadingNamesTheMissingOrMistypedMember) {
          "Items[1].Ratio: missing member"},
         {R"({"Flag":true,"When":0,"Type":0,"Items":[{"Name":3,"Ratio":1}],"Empty":""})",
          "Items[0].Name: expected a text"},
+        {R"({"Flag":true,"When":0,"Type":0,"Items":[{"Name":"x","Ratio":1e300}],"Empty":""})",
+         "Items[0].Ratio: number out of range"},
     };
     for (const Case& c : cases) {
         Outer o;

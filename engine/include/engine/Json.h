@@ -11,7 +11,9 @@
 #pragma once
 
 #include <charconv>
+#include <cmath>
 #include <cstdlib>
+#include <limits>
 #include <optional>
 #include <stdexcept>
 #include <string>
@@ -128,7 +130,11 @@ void Read(const Json& j, T& value, JsonRead mode) {
         value = j.get<T>();
     } else if constexpr (std::is_floating_point_v<T>) {
         if (!j.is_number()) throw FieldError("expected a number");
-        value = j.get<T>();
+        // Converting a double beyond the target's range is undefined, so it is refused here.
+        const double wide = j.get<double>();
+        if (!std::isfinite(wide) || std::fabs(wide) > static_cast<double>(std::numeric_limits<T>::max()))
+            throw FieldError("number out of range");
+        value = static_cast<T>(wide);
     } else if constexpr (std::is_same_v<T, std::string>) {
         if (!j.is_string()) throw FieldError("expected a text");
         value = j.get<std::string>();

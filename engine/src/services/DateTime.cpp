@@ -101,7 +101,9 @@ std::optional<DateTime> DateTime::FromBinary(std::int64_t value) {
     std::int64_t ticks = static_cast<std::int64_t>(bits & TicksMask);
     if (bits & LocalBit) {
         if (ticks > TicksCeiling - TimeSpan::TicksPerDay) ticks -= TicksCeiling;
-        if (ticks > MaxTicks) return std::nullopt;
+        // A local time near either end can lie up to a day beyond the range in UTC; its offset is
+        // looked up at the nearest representable instant.
+        if (ticks > MaxTicks + TimeSpan::TicksPerDay) return std::nullopt;
         const DateTime instant(ticks, DateTimeKind::Utc);
         const std::int64_t local = ticks + Clock::UtcOffsetAt(instant).Ticks();
         return DateTime(local, DateTimeKind::Local);

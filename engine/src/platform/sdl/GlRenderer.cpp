@@ -1,0 +1,660 @@
+// The OpenGL renderer: lit meshes with fog and a sky gradient, then the UI's quads and text.
+#include "platform/sdl/GlRenderer.h"
+
+#include <algorithm>
+#include <array>
+#include <cmath>
+#include <vector>
+
+#include "engine/Log.h"
+#include "engine/Texture.h"
+
+namespace engine::sdl {
+namespace {
+
+constexpr const char* LitVertex = R"(#version 330 core
+layout(location = 0) in vec3 aPosition;
+layout(location = 1) in vec3 aNormal;
+layout(location = 2) in vec2 aUv;
+uniform mat4 uModel;
+uniform mat4 uView;
+uniform mat4 uProjection;
+uniform mat3 uNormalMatrix;
+uniform vec2 uTextureScale;
+out vec3 vWorld;
+out vec3 vNormal;
+out vec2 vUv;
+void main() {
+    vec4 world = uModel * vec4(aPosition, 1.0);
+    vWorld = world.xyz;
+    vNormal = uNormalMatrix * aNormal;
+    vUv = aUv * uTextureScale;
+    gl_Position = uProjection * (uView * world);
+}
+)";
+
+constexpr const char* LitFragment = R"(#version 330 core
+in vec3 vWorld;
+in vec3 vNormal;
+in vec2 vUv;
+uniform sampler2D uTexture;
+uniform vec4 uColor;
+uniform vec3 uLightDirection;
+uniform vec3 uLightColor;
+uniform vec3 uAmbient;
+uniform int uFog;
+uniform vec3 uFogColor;
+uniform float uFogDensity;
+uniform vec3 uCameraPosition;
+out vec4 outColor;
+void main() {
+    vec4 surface = texture(uTexture, vUv) * uColor;
+    float len = length(vNormal);
+    vec3 n = len > 1e-6 ? vNormal / len : vec3(0.0, 1.0, 0.0);
+    float diffuse = max(dot(n, -uLightDirection), 0.0);
+    vec3 rgb = surface.rgb * (uAmbient + uLightColor * diffuse);
+    if (uFog != 0) {
+        float d = uFogDensity * length(vWorld - uCameraPosition);
+        rgb = mix(rgb, uFogColor, clamp(1.0 - exp(-d * d), 0.0, 1.0));
+    }
+    outColor = vec4(rgb, surface.a);
+}
+)";
+
+// One triangle over the viewport; each corner's view ray gives the sky's height above the horizon.
+constexpr const char* SkyVertex = R"(#version 330 core
+uniform mat4 uProjection;
+uniform mat4 uView;
+out vec3 vRay;
+void main() {
+    vec2 p = vec2(gl_VertexID == 1 ? 3.0 : -1.0, gl_VertexID == 2 ? 3.0 : -1.0);
+    mat4 rotationOnly = mat4(mat3(uView));
+    vec4 far = inverse(uProjection * rotationOnly) * vec4(p, 1.0, 1.0);
+    vRay = far.xyz / far.w;
+    gl_Position = vec4(p, 1.0, 1.0);
+}
+)";
+
+constexpr const char* SkyFragment = R"(#version 330 core
+in vec3 vRay;
+uniform vec4 uHorizon;
+uniform vec4 uTop;
+out vec4 outColor;
+void main() {
+    float up = clamp(normalize(vRay).y, 0.0, 1.0);
+    outColor = vec4(mix(uHorizon.rgb, uTop.rgb, up), 1.0);
+}
+)";
+
+constexpr const char* UiVertex = R"(#version 330 core
+layout(location = 0) in vec2 aPosition;
+layout(location = 1) in vec2 aUv;
+layout(location = 2) in vec4 aColor;
+uniform vec2 uScreen;
+out vec2 vUv;
+out vec4 vColor;
+void main() {
+    vUv = aUv;
+    vColor = aColor;
+    gl_Position = vec4(aPosition / uScreen * 2.0 - 1.0, 0.0, 1.0);
+}
+)";
+
+constexpr const char* UiFragment = R"(#version 330 core
+in vec2 vUv;
+in vec4 vColor;
+uniform sampler2D uTexture;
+out vec4 outColor;
+void main() {
+    outColor = texture(uTexture, vUv) * vColor;
+}
+)";
+
+GLuint Compile(GLenum type, const char* source, const char* name) {
+    const GLuint shader = glCreateShader(type);
+    glShaderSource(shader, 1, &source, nullptr);
+    glCompileShader(shader);
+    GLint ok = 0;
+    glGetShaderiv(shader, GL_COMPILE_STATUS, &ok);
+    if (!ok) {
+        std::array<char, 2048> log{};
+        glGetShaderInfoLog(shader, static_cast<GLsizei>(log.size()), nullptr, log.data());
+        Log::Warning(std::string("Renderer: the ") + name + " shader does not compile: " + log.data());
+        glDeleteShader(shader);
+        return 0;
+    }
+    return shader;
+}
+
+GLuint Link(const char* vertex, const char* fragment, const char* name) {
+    const GLuint vs = Compile(GL_VERTEX_SHADER, vertex, name);
+    const GLuint fs = Compile(GL_FRAGMENT_SHADER, fragment, name);
+    if (vs == 0 || fs == 0) {
+        if (vs) glDeleteShader(vs);
+        if (fs) glDeleteShader(fs);
+        return 0;
+    }
+    const GLuint program = glCreateProgram();
+    glAttachShader(program, vs);
+    glAttachShader(program, fs);
+    glLinkProgram(program);
+    glDeleteShader(vs);
+    glDeleteShader(fs);
+    GLint ok = 0;
+    glGetProgramiv(program, GL_LINK_STATUS, &ok);
+    if (!ok) {
+        std::array<char, 2048> log{};
+        glGetProgramInfoLog(program, static_cast<GLsizei>(log.size()), nullptr, log.data());
+        Log::Warning(std::string("Renderer: the ") + name + " shader does not link: " + log.data());
+        glDeleteProgram(program);
+        return 0;
+    }
+    return program;
+}
+
+// The inverse transpose of the upper 3x3 of a column-major 4x4, for normals under scaling.
+std::array<float, 9> NormalMatrix(const Matrix4x4& model) {
+    const auto a = [&](int r, int c) { return model(r, c); };
+    const float c00 = a(1, 1) * a(2, 2) - a(1, 2) * a(2, 1);
+    const float c01 = a(1, 2) * a(2, 0) - a(1, 0) * a(2, 2);
+    const float c02 = a(1, 0) * a(2, 1) - a(1, 1) * a(2, 0);
+    const float c10 = a(0, 2) * a(2, 1) - a(0, 1) * a(2, 2);
+    const float c11 = a(0, 0) * a(2, 2) - a(0, 2) * a(2, 0);
+    const float c12 = a(0, 1) * a(2, 0) - a(0, 0) * a(2, 1);
+    const float c20 = a(0, 1) * a(1, 2) - a(0, 2) * a(1, 1);
+    const float c21 = a(0, 2) * a(1, 0) - a(0, 0) * a(1, 2);
+    const float c22 = a(0, 0) * a(1, 1) - a(0, 1) * a(1, 0);
+    const float det = a(0, 0) * c00 + a(0, 1) * c01 + a(0, 2) * c02;
+    const float inv = std::fabs(det) > 1e-20f ? 1.0f / det : 0.0f;
+    // The cofactor matrix over the determinant is the inverse transpose; stored column-major.
+    return {c00 * inv, c01 * inv, c02 * inv, c10 * inv, c11 * inv, c12 * inv, c20 * inv, c21 * inv, c22 * inv};
+}
+
+Vector3 TransformPoint(const Matrix4x4& m, Vector3 p) {
+    return {m(0, 0) * p.x + m(0, 1) * p.y + m(0, 2) * p.z + m(0, 3),
+            m(1, 0) * p.x + m(1, 1) * p.y + m(1, 2) * p.z + m(1, 3),
+            m(2, 0) * p.x + m(2, 1) * p.y + m(2, 2) * p.z + m(2, 3)};
+}
+
+struct PixelRect {
+    GLint X = 0;
+    GLint Y = 0;
+    GLsizei W = 0;
+    GLsizei H = 0;
+    bool operator==(const PixelRect&) const = default;
+};
+
+PixelRect ToPixels(Vector2 min, Vector2 max) {
+    PixelRect r;
+    r.X = static_cast<GLint>(std::floor(min.x));
+    r.Y = static_cast<GLint>(std::floor(min.y));
+    r.W = std::max(0, static_cast<GLint>(std::ceil(max.x)) - r.X);
+    r.H = std::max(0, static_cast<GLint>(std::ceil(max.y)) - r.Y);
+    return r;
+}
+
+struct UiVertexData {
+    float X, Y, U, V, R, G, B, A;
+};
+
+void PushQuad(std::vector<UiVertexData>& out, Vector2 min, Vector2 max, Vector2 uvTopLeft, Vector2 uvBottomRight,
+              Color c) {
+    const UiVertexData bl{min.x, min.y, uvTopLeft.x, uvBottomRight.y, c.r, c.g, c.b, c.a};
+    const UiVertexData br{max.x, min.y, uvBottomRight.x, uvBottomRight.y, c.r, c.g, c.b, c.a};
+    const UiVertexData tr{max.x, max.y, uvBottomRight.x, uvTopLeft.y, c.r, c.g, c.b, c.a};
+    const UiVertexData tl{min.x, max.y, uvTopLeft.x, uvTopLeft.y, c.r, c.g, c.b, c.a};
+    out.insert(out.end(), {bl, br, tr, bl, tr, tl});
+}
+
+}  // namespace
+
+GLint GlRenderer::Program::U(const char* name) {
+    if (const auto it = Uniforms.find(name); it != Uniforms.end()) return it->second;
+    const GLint location = glGetUniformLocation(Id, name);
+    Uniforms.emplace(name, location);
+    return location;
+}
+
+GlRenderer::GlRenderer() {
+    _lit.Id = Link(LitVertex, LitFragment, "lit");
+    _sky.Id = Link(SkyVertex, SkyFragment, "sky");
+    _ui.Id = Link(UiVertex, UiFragment, "interface");
+    if (_lit.Id == 0 || _sky.Id == 0 || _ui.Id == 0) return;
+
+    glGenVertexArrays(1, &_emptyVao);
+    glGenVertexArrays(1, &_uiVao);
+    glGenBuffers(1, &_uiVbo);
+    glBindVertexArray(_uiVao);
+    glBindBuffer(GL_ARRAY_BUFFER, _uiVbo);
+    glEnableVertexAttribArray(0);
+    glVertexAttribPointer(0, 2, GL_FLOAT, GL_FALSE, sizeof(UiVertexData), reinterpret_cast<void*>(0));
+    glEnableVertexAttribArray(1);
+    glVertexAttribPointer(1, 2, GL_FLOAT, GL_FALSE, sizeof(UiVertexData), reinterpret_cast<void*>(2 * sizeof(float)));
+    glEnableVertexAttribArray(2);
+    glVertexAttribPointer(2, 4, GL_FLOAT, GL_FALSE, sizeof(UiVertexData), reinterpret_cast<void*>(4 * sizeof(float)));
+    glBindVertexArray(0);
+
+    const std::array<std::uint8_t, 4> white{255, 255, 255, 255};
+    glGenTextures(1, &_white);
+    glBindTexture(GL_TEXTURE_2D, _white);
+    glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, 1, 1, 0, GL_RGBA, GL_UNSIGNED_BYTE, white.data());
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_NEAREST);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_NEAREST);
+
+    GLint maxSamples = 0;
+    glGetIntegerv(GL_MAX_SAMPLES, &maxSamples);
+    _samples = std::min<GLint>(4, maxSamples);
+    _ready = true;
+}
+
+GlRenderer::~GlRenderer() {
+    for (auto& [key, mesh] : _meshes) {
+        glDeleteBuffers(1, &mesh.Vbo);
+        glDeleteBuffers(1, &mesh.Ibo);
+        glDeleteVertexArrays(1, &mesh.Vao);
+    }
+    for (auto& [key, texture] : _textures) glDeleteTextures(1, &texture.Id);
+    DestroyTarget();
+    if (_white) glDeleteTextures(1, &_white);
+    if (_uiVbo) glDeleteBuffers(1, &_uiVbo);
+    if (_uiVao) glDeleteVertexArrays(1, &_uiVao);
+    if (_emptyVao) glDeleteVertexArrays(1, &_emptyVao);
+    for (const GLuint p : {_lit.Id, _sky.Id, _ui.Id})
+        if (p) glDeleteProgram(p);
+}
+
+void GlRenderer::DestroyTarget() {
+    if (_msFbo) glDeleteFramebuffers(1, &_msFbo);
+    if (_msColor) glDeleteRenderbuffers(1, &_msColor);
+    if (_msDepth) glDeleteRenderbuffers(1, &_msDepth);
+    if (_resolveFbo) glDeleteFramebuffers(1, &_resolveFbo);
+    if (_resolveColor) glDeleteRenderbuffers(1, &_resolveColor);
+    _msFbo = _msColor = _msDepth = _resolveFbo = _resolveColor = 0;
+    _targetWidth = _targetHeight = 0;
+}
+
+bool GlRenderer::EnsureTarget(int width, int height) {
+    if (width == _targetWidth && height == _targetHeight && _resolveFbo) return true;
+    DestroyTarget();
+    _haveFrame = false;
+    const auto make = [&](GLsizei samples, GLuint& fbo, GLuint& color, GLuint* depth) {
+        glGenFramebuffers(1, &fbo);
+        glBindFramebuffer(GL_FRAMEBUFFER, fbo);
+        glGenRenderbuffers(1, &color);
+        glBindRenderbuffer(GL_RENDERBUFFER, color);
+        glRenderbufferStorageMultisample(GL_RENDERBUFFER, samples, GL_RGBA8, width, height);
+        glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_RENDERBUFFER, color);
+        if (depth) {
+            glGenRenderbuffers(1, depth);
+            glBindRenderbuffer(GL_RENDERBUFFER, *depth);
+            glRenderbufferStorageMultisample(GL_RENDERBUFFER, samples, GL_DEPTH_COMPONENT24, width, height);
+            glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_DEPTH_ATTACHMENT, GL_RENDERBUFFER, *depth);
+        }
+        return glCheckFramebufferStatus(GL_FRAMEBUFFER) == GL_FRAMEBUFFER_COMPLETE;
+    };
+    // The resolve target carries depth too, so it can be drawn into directly without multisampling.
+    GLuint resolveDepth = 0;
+    if (_samples > 1) {
+        if (!make(_samples, _msFbo, _msColor, &_msDepth)) {
+            Log::Info("Renderer: no multisampled target; drawing without antialiasing");
+            if (_msFbo) glDeleteFramebuffers(1, &_msFbo);
+            if (_msColor) glDeleteRenderbuffers(1, &_msColor);
+            if (_msDepth) glDeleteRenderbuffers(1, &_msDepth);
+            _msFbo = _msColor = _msDepth = 0;
+            _samples = 0;
+        }
+    }
+    const bool ok = make(0, _resolveFbo, _resolveColor, _msFbo ? nullptr : &resolveDepth);
+    if (!_msFbo) _msDepth = resolveDepth;  // freed with the target
+    glBindFramebuffer(GL_FRAMEBUFFER, 0);
+    if (!ok) {
+        Log::Warning("Renderer: the offscreen target of " + std::to_string(width) + "x" + std::to_string(height) +
+                     " cannot be made");
+        DestroyTarget();
+        return false;
+    }
+    _targetWidth = width;
+    _targetHeight = height;
+    return true;
+}
+
+const GlRenderer::GpuMesh* GlRenderer::MeshFor(const std::shared_ptr<const Mesh>& mesh) {
+    const auto it = _meshes.find(mesh.get());
+    if (it != _meshes.end()) {
+        // The same address can be a new mesh once the old one is freed; sizes catch edits.
+        if (it->second.Source.lock() == mesh && it->second.VertexCount == mesh->Vertices.size() &&
+            it->second.IndexCount == static_cast<GLsizei>(mesh->Indices.size()))
+            return &it->second;
+        glDeleteBuffers(1, &it->second.Vbo);
+        glDeleteBuffers(1, &it->second.Ibo);
+        glDeleteVertexArrays(1, &it->second.Vao);
+        _meshes.erase(it);
+    }
+    GpuMesh gpu;
+    gpu.Source = mesh;
+    gpu.VertexCount = mesh->Vertices.size();
+    gpu.IndexCount = static_cast<GLsizei>(mesh->Indices.size());
+    const bool indicesInRange = std::all_of(mesh->Indices.begin(), mesh->Indices.end(),
+                                            [&](std::uint32_t i) { return i < mesh->Vertices.size(); });
+    if (!indicesInRange) Log::Warning("Renderer: a mesh has triangle indices past its vertices and is not drawn");
+
+    std::vector<float> interleaved;
+    interleaved.reserve(mesh->Vertices.size() * 8);
+    for (std::size_t i = 0; i < mesh->Vertices.size(); ++i) {
+        const Vector3 p = mesh->Vertices[i];
+        const Vector3 n = i < mesh->Normals.size() ? mesh->Normals[i] : Vector3::Up();
+        const Vector2 uv = i < mesh->Uvs.size() ? mesh->Uvs[i] : Vector2{};
+        interleaved.insert(interleaved.end(), {p.x, p.y, p.z, n.x, n.y, n.z, uv.x, uv.y});
+    }
+    glGenVertexArrays(1, &gpu.Vao);
+    glGenBuffers(1, &gpu.Vbo);
+    glGenBuffers(1, &gpu.Ibo);
+    glBindVertexArray(gpu.Vao);
+    glBindBuffer(GL_ARRAY_BUFFER, gpu.Vbo);
+    glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(interleaved.size() * sizeof(float)), interleaved.data(),
+                 GL_STATIC_DRAW);
+    glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, gpu.Ibo);
+    if (indicesInRange)
+        glBufferData(GL_ELEMENT_ARRAY_BUFFER, static_cast<GLsizeiptr>(mesh->Indices.size() * sizeof(std::uint32_t)),
+                     mesh->Indices.data(), GL_STATIC_DRAW);
+    const GLsizei stride = 8 * sizeof(float);
+    glEnableVertexAttribArray(0);
+    glVertexAttribPointer(0, 3, GL_FLOAT, GL_FALSE, stride, reinterpret_cast<void*>(0));
+    glEnableVertexAttribArray(1);
+    glVertexAttribPointer(1, 3, GL_FLOAT, GL_FALSE, stride, reinterpret_cast<void*>(3 * sizeof(float)));
+    glEnableVertexAttribArray(2);
+    glVertexAttribPointer(2, 2, GL_FLOAT, GL_FALSE, stride, reinterpret_cast<void*>(6 * sizeof(float)));
+    glBindVertexArray(0);
+    if (!indicesInRange) gpu.IndexCount = -1;  // kept so the warning is not repeated every frame
+    return &_meshes.emplace(mesh.get(), gpu).first->second;
+}
+
+GLuint GlRenderer::TextureFor(const std::shared_ptr<const Texture>& texture) {
+    if (!texture) return _white;
+    const auto it = _textures.find(texture.get());
+    if (it != _textures.end()) {
+        if (it->second.Source.lock() == texture) return it->second.Id;
+        glDeleteTextures(1, &it->second.Id);
+        _textures.erase(it);
+    }
+    GpuTexture gpu;
+    gpu.Source = texture;
+    glGenTextures(1, &gpu.Id);
+    glBindTexture(GL_TEXTURE_2D, gpu.Id);
+    glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
+    // Rows go up top row first, so texture coordinate v = 0 is the image's top, as meshes expect.
+    glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, texture->Width(), texture->Height(), 0, GL_RGBA, GL_UNSIGNED_BYTE,
+                 texture->Pixels().data());
+    if (texture->Wrap() == TextureWrap::Repeat) {
+        glGenerateMipmap(GL_TEXTURE_2D);
+        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_REPEAT);
+        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_REPEAT);
+        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR_MIPMAP_LINEAR);
+    } else {
+        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
+        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
+        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
+    }
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
+    return _textures.emplace(texture.get(), gpu).first->second.Id;
+}
+
+void GlRenderer::DropFreed() {
+    for (auto it = _meshes.begin(); it != _meshes.end();) {
+        if (it->second.Source.expired()) {
+            glDeleteBuffers(1, &it->second.Vbo);
+            glDeleteBuffers(1, &it->second.Ibo);
+            glDeleteVertexArrays(1, &it->second.Vao);
+            it = _meshes.erase(it);
+        } else {
+            ++it;
+        }
+    }
+    for (auto it = _textures.begin(); it != _textures.end();) {
+        if (it->second.Source.expired()) {
+            glDeleteTextures(1, &it->second.Id);
+            it = _textures.erase(it);
+        } else {
+            ++it;
+        }
+    }
+}
+
+void GlRenderer::Draw(const RenderFrame& frame, int width, int height) {
+    if (!_ready || width <= 0 || height <= 0) return;
+    DropFreed();
+    if (!EnsureTarget(width, height)) return;
+    glBindFramebuffer(GL_FRAMEBUFFER, _msFbo ? _msFbo : _resolveFbo);
+    glViewport(0, 0, width, height);
+    glDisable(GL_SCISSOR_TEST);
+    glDepthMask(GL_TRUE);
+    glColorMask(GL_TRUE, GL_TRUE, GL_TRUE, GL_TRUE);
+
+    const Color clear = frame.Camera ? Color::Black() : RenderCamera{}.ClearColor;
+    glClearColor(clear.r, clear.g, clear.b, 1.0f);
+    glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+    if (frame.Camera) DrawWorld(frame, width, height);
+    DrawUi(frame, width, height);
+
+    glDisable(GL_SCISSOR_TEST);
+    if (_msFbo) {
+        glBindFramebuffer(GL_READ_FRAMEBUFFER, _msFbo);
+        glBindFramebuffer(GL_DRAW_FRAMEBUFFER, _resolveFbo);
+        glBlitFramebuffer(0, 0, width, height, 0, 0, width, height, GL_COLOR_BUFFER_BIT, GL_NEAREST);
+    }
+    glBindFramebuffer(GL_READ_FRAMEBUFFER, _resolveFbo);
+    glBindFramebuffer(GL_DRAW_FRAMEBUFFER, 0);
+    glBlitFramebuffer(0, 0, width, height, 0, 0, width, height, GL_COLOR_BUFFER_BIT, GL_NEAREST);
+    glBindFramebuffer(GL_FRAMEBUFFER, 0);
+    _haveFrame = true;
+}
+
+void GlRenderer::DrawWorld(const RenderFrame& frame, int width, int height) {
+    const RenderCamera& camera = *frame.Camera;
+    const PixelRect viewport = ToPixels({camera.ViewportMin.x * static_cast<float>(width),
+                                         camera.ViewportMin.y * static_cast<float>(height)},
+                                        {camera.ViewportMax.x * static_cast<float>(width),
+                                         camera.ViewportMax.y * static_cast<float>(height)});
+    if (viewport.W <= 0 || viewport.H <= 0) return;
+    glViewport(viewport.X, viewport.Y, viewport.W, viewport.H);
+    glEnable(GL_SCISSOR_TEST);
+    glScissor(viewport.X, viewport.Y, viewport.W, viewport.H);
+    glClearColor(camera.ClearColor.r, camera.ClearColor.g, camera.ClearColor.b, 1.0f);
+    glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+    if (frame.Settings.Skybox) DrawSky(frame);
+
+    glEnable(GL_DEPTH_TEST);
+    glDepthFunc(GL_LESS);
+    // Front faces wind clockwise in the left-handed world, and stay so on screen.
+    glEnable(GL_CULL_FACE);
+    glFrontFace(GL_CW);
+    glCullFace(GL_BACK);
+
+    glUseProgram(_lit.Id);
+    glUniformMatrix4fv(_lit.U("uView"), 1, GL_FALSE, camera.View.m.data());
+    glUniformMatrix4fv(_lit.U("uProjection"), 1, GL_FALSE, camera.Projection.m.data());
+    const Vector3 lightDirection = frame.Light.Direction.Normalized();
+    glUniform3f(_lit.U("uLightDirection"), lightDirection.x, lightDirection.y, lightDirection.z);
+    const RenderLight& light = frame.Light;
+    glUniform3f(_lit.U("uLightColor"), light.LightColor.r * light.Intensity, light.LightColor.g * light.Intensity,
+                light.LightColor.b * light.Intensity);
+    const Color ambient = frame.Settings.AmbientLight;
+    glUniform3f(_lit.U("uAmbient"), ambient.r, ambient.g, ambient.b);
+    glUniform1i(_lit.U("uFog"), frame.Settings.Fog ? 1 : 0);
+    glUniform3f(_lit.U("uFogColor"), frame.Settings.FogColor.r, frame.Settings.FogColor.g, frame.Settings.FogColor.b);
+    glUniform1f(_lit.U("uFogDensity"), frame.Settings.FogDensity);
+    glUniform3f(_lit.U("uCameraPosition"), camera.Position.x, camera.Position.y, camera.Position.z);
+    glUniform1i(_lit.U("uTexture"), 0);
+    glActiveTexture(GL_TEXTURE0);
+
+    static const Material plain;
+    const auto drawItem = [&](const RenderItem& item) {
+        const GpuMesh* gpu = MeshFor(item.MeshData);
+        if (gpu->IndexCount <= 0) return;
+        const Material& material = item.SurfaceMaterial ? *item.SurfaceMaterial : plain;
+        glUniformMatrix4fv(_lit.U("uModel"), 1, GL_FALSE, item.LocalToWorld.m.data());
+        const std::array<float, 9> normal = NormalMatrix(item.LocalToWorld);
+        glUniformMatrix3fv(_lit.U("uNormalMatrix"), 1, GL_FALSE, normal.data());
+        glUniform4f(_lit.U("uColor"), material.Color.r, material.Color.g, material.Color.b,
+                    material.Transparent ? material.Color.a : 1.0f);
+        glUniform2f(_lit.U("uTextureScale"), material.TextureScale.x, material.TextureScale.y);
+        glBindTexture(GL_TEXTURE_2D, TextureFor(material.MainTexture));
+        glBindVertexArray(gpu->Vao);
+        glDrawElements(GL_TRIANGLES, gpu->IndexCount, GL_UNSIGNED_INT, nullptr);
+    };
+
+    struct Blended {
+        const RenderItem* Item;
+        float Distance;
+    };
+    std::vector<Blended> blended;
+    glDisable(GL_BLEND);
+    glDepthMask(GL_TRUE);
+    for (const RenderItem& item : frame.Items) {
+        if (!item.MeshData || item.MeshData->Empty()) continue;
+        if (item.SurfaceMaterial && item.SurfaceMaterial->Transparent) {
+            const Vector3 centre = (item.MeshData->BoundsMin() + item.MeshData->BoundsMax()) * 0.5f;
+            blended.push_back({&item, (TransformPoint(item.LocalToWorld, centre) - camera.Position).SqrMagnitude()});
+            continue;
+        }
+        drawItem(item);
+    }
+    std::stable_sort(blended.begin(), blended.end(),
+                     [](const Blended& a, const Blended& b) { return a.Distance > b.Distance; });
+    glEnable(GL_BLEND);
+    glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
+    glDepthMask(GL_FALSE);
+    for (const Blended& b : blended) drawItem(*b.Item);
+    glDepthMask(GL_TRUE);
+    glDisable(GL_BLEND);
+    glDisable(GL_CULL_FACE);
+    glDisable(GL_DEPTH_TEST);
+    glBindVertexArray(0);
+    glViewport(0, 0, width, height);
+}
+
+void GlRenderer::DrawSky(const RenderFrame& frame) {
+    const RenderCamera& camera = *frame.Camera;
+    const Material& sky = *frame.Settings.Skybox;
+    glDisable(GL_DEPTH_TEST);
+    glDepthMask(GL_FALSE);
+    glUseProgram(_sky.Id);
+    glUniformMatrix4fv(_sky.U("uView"), 1, GL_FALSE, camera.View.m.data());
+    glUniformMatrix4fv(_sky.U("uProjection"), 1, GL_FALSE, camera.Projection.m.data());
+    glUniform4f(_sky.U("uHorizon"), sky.HorizonColor.r, sky.HorizonColor.g, sky.HorizonColor.b, 1.0f);
+    glUniform4f(_sky.U("uTop"), sky.Color.r, sky.Color.g, sky.Color.b, 1.0f);
+    glBindVertexArray(_emptyVao);
+    glDrawArrays(GL_TRIANGLES, 0, 3);
+    glBindVertexArray(0);
+    glDepthMask(GL_TRUE);
+}
+
+void GlRenderer::DrawUi(const RenderFrame& frame, int width, int height) {
+    if (frame.Ui.empty()) return;
+    glViewport(0, 0, width, height);
+    glDisable(GL_DEPTH_TEST);
+    glDisable(GL_CULL_FACE);
+    glEnable(GL_BLEND);
+    glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
+    glUseProgram(_ui.Id);
+    glUniform2f(_ui.U("uScreen"), static_cast<float>(width), static_cast<float>(height));
+    glUniform1i(_ui.U("uTexture"), 0);
+    glActiveTexture(GL_TEXTURE0);
+    glBindVertexArray(_uiVao);
+    glBindBuffer(GL_ARRAY_BUFFER, _uiVbo);
+
+    // Consecutive commands with the same texture and clip go out as one draw.
+    std::vector<UiVertexData> batch;
+    GLuint batchTexture = 0;
+    std::optional<PixelRect> batchClip;
+    const auto flush = [&] {
+        if (batch.empty()) return;
+        if (batchClip) {
+            glEnable(GL_SCISSOR_TEST);
+            glScissor(batchClip->X, batchClip->Y, batchClip->W, batchClip->H);
+        } else {
+            glDisable(GL_SCISSOR_TEST);
+        }
+        glBindTexture(GL_TEXTURE_2D, batchTexture);
+        glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(batch.size() * sizeof(UiVertexData)), batch.data(),
+                     GL_STREAM_DRAW);
+        glDrawArrays(GL_TRIANGLES, 0, static_cast<GLsizei>(batch.size()));
+        batch.clear();
+    };
+    const auto begin = [&](GLuint texture, const std::optional<std::pair<Vector2, Vector2>>& clip) {
+        std::optional<PixelRect> pixels;
+        if (clip) pixels = ToPixels(clip->first, clip->second);
+        if (texture != batchTexture || pixels != batchClip) {
+            flush();
+            batchTexture = texture;
+            batchClip = pixels;
+        }
+    };
+
+    for (const UiDrawCommand& command : frame.Ui) {
+        if (command.Type == UiDrawCommand::Kind::Quad) {
+            const UiQuad& q = command.Quad;
+            const float fill = std::clamp(q.FillAmount, 0.0f, 1.0f);
+            if (fill <= 0.0f || q.Max.x <= q.Min.x || q.Max.y <= q.Min.y || q.Tint.a <= 0.0f) continue;
+            Vector2 uvMin{0.0f, 0.0f};
+            Vector2 uvMax{1.0f, 1.0f};
+            GLuint texture = _white;
+            if (q.Image) {
+                texture = TextureFor(q.Image->SourceTexture());
+                uvMin = q.Image->UvMin();
+                uvMax = q.Image->UvMax();
+            }
+            const Vector2 max{q.Min.x + (q.Max.x - q.Min.x) * fill, q.Max.y};
+            const Vector2 uvFilled{uvMin.x + (uvMax.x - uvMin.x) * fill, uvMax.y};
+            begin(texture, q.Clip);
+            PushQuad(batch, q.Min, max, uvMin, uvFilled, q.Tint);
+            continue;
+        }
+        const UiText& t = command.Label;
+        if (!t.TextFont || t.Text.empty() || t.TextColor.a <= 0.0f) continue;
+        const float boxWidth = t.Max.x - t.Min.x;
+        const float boxHeight = t.Max.y - t.Min.y;
+        const TextLayout layout =
+            t.TextFont->Layout(t.Text, t.PixelSize, t.Wrap ? std::max(boxWidth, 1.0f) : 0.0f, t.Alignment);
+        if (!layout.Atlas || layout.Glyphs.empty()) continue;
+        float left = t.Min.x;
+        if (!t.Wrap) {
+            const float factor = t.Alignment == TextAlignment::Left ? 0.0f
+                                 : t.Alignment == TextAlignment::Center ? 0.5f : 1.0f;
+            left += (boxWidth - layout.Size.x) * factor;
+        }
+        const float top = t.VerticalCenter ? t.Max.y - (boxHeight - layout.Size.y) * 0.5f : t.Max.y;
+        begin(TextureFor(layout.Atlas), t.Clip);
+        for (const GlyphQuad& g : layout.Glyphs)
+            PushQuad(batch, {left + g.Min.x, top - g.Max.y}, {left + g.Max.x, top - g.Min.y}, g.UvMin, g.UvMax,
+                     t.TextColor);
+    }
+    flush();
+    glDisable(GL_SCISSOR_TEST);
+    glDisable(GL_BLEND);
+    glBindVertexArray(0);
+}
+
+bool GlRenderer::SaveScreenshot(const std::string& pngPath) {
+    if (!_haveFrame || !_resolveFbo) {
+        Log::Warning("Screenshot: nothing has been drawn yet, so " + pngPath + " is not written");
+        return false;
+    }
+    const int w = _targetWidth;
+    const int h = _targetHeight;
+    std::vector<std::uint8_t> pixels(static_cast<std::size_t>(w) * static_cast<std::size_t>(h) * 4);
+    glBindFramebuffer(GL_READ_FRAMEBUFFER, _resolveFbo);
+    glPixelStorei(GL_PACK_ALIGNMENT, 1);
+    glReadPixels(0, 0, w, h, GL_RGBA, GL_UNSIGNED_BYTE, pixels.data());
+    glBindFramebuffer(GL_READ_FRAMEBUFFER, 0);
+    // GL's rows start at the bottom; images start at the top. The screen is opaque.
+    std::vector<std::uint8_t> flipped(pixels.size());
+    const std::size_t row = static_cast<std::size_t>(w) * 4;
+    for (int y = 0; y < h; ++y)
+        std::copy_n(pixels.begin() + static_cast<std::ptrdiff_t>(row * static_cast<std::size_t>(h - 1 - y)), row,
+                    flipped.begin() + static_cast<std::ptrdiff_t>(row * static_cast<std::size_t>(y)));
+    for (std::size_t i = 3; i < flipped.size(); i += 4) flipped[i] = 255;
+    return Texture(w, h, std::move(flipped), TextureWrap::Clamp).WritePng(pngPath);
+}
+
+}  // namespace engine::sdl

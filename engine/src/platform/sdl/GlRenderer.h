@@ -1,0 +1,84 @@
+// Draws a RenderFrame with OpenGL 3.3 core into an offscreen target that screenshots read back.
+#pragma once
+
+#include <epoxy/gl.h>
+
+#include <memory>
+#include <string>
+#include <unordered_map>
+
+#include "engine/RenderFrame.h"
+
+namespace engine::sdl {
+
+class GlRenderer {
+public:
+    GlRenderer();
+    ~GlRenderer();
+    GlRenderer(const GlRenderer&) = delete;
+    GlRenderer& operator=(const GlRenderer&) = delete;
+
+    // False when the shaders or the offscreen target could not be made.
+    bool Ready() const { return _ready; }
+    // Draws the frame at the given drawable size and leaves it in the default framebuffer.
+    void Draw(const RenderFrame& frame, int width, int height);
+    // The last drawn frame's pixels, top row first.
+    bool SaveScreenshot(const std::string& pngPath);
+
+    // How many meshes and textures have buffers on the GPU (freed ones are dropped each frame).
+    std::size_t CachedMeshCount() const { return _meshes.size(); }
+    std::size_t CachedTextureCount() const { return _textures.size(); }
+
+private:
+    struct GpuMesh {
+        std::weak_ptr<const Mesh> Source;
+        GLuint Vao = 0;
+        GLuint Vbo = 0;
+        GLuint Ibo = 0;
+        GLsizei IndexCount = 0;
+        std::size_t VertexCount = 0;
+    };
+    struct GpuTexture {
+        std::weak_ptr<const Texture> Source;
+        GLuint Id = 0;
+    };
+    struct Program {
+        GLuint Id = 0;
+        std::unordered_map<std::string, GLint> Uniforms;
+        GLint U(const char* name);
+    };
+
+    bool EnsureTarget(int width, int height);
+    void DestroyTarget();
+    const GpuMesh* MeshFor(const std::shared_ptr<const Mesh>& mesh);
+    GLuint TextureFor(const std::shared_ptr<const Texture>& texture);
+    void DropFreed();
+    void DrawWorld(const RenderFrame& frame, int width, int height);
+    void DrawSky(const RenderFrame& frame);
+    void DrawUi(const RenderFrame& frame, int width, int height);
+
+    bool _ready = false;
+    Program _lit;
+    Program _sky;
+    Program _ui;
+    GLuint _emptyVao = 0;
+    GLuint _uiVao = 0;
+    GLuint _uiVbo = 0;
+    GLuint _white = 0;
+
+    // Multisampled scene target, resolved into a plain one that is shown and read back.
+    int _targetWidth = 0;
+    int _targetHeight = 0;
+    GLsizei _samples = 0;
+    GLuint _msFbo = 0;
+    GLuint _msColor = 0;
+    GLuint _msDepth = 0;
+    GLuint _resolveFbo = 0;
+    GLuint _resolveColor = 0;
+    bool _haveFrame = false;
+
+    std::unordered_map<const Mesh*, GpuMesh> _meshes;
+    std::unordered_map<const Texture*, GpuTexture> _textures;
+};
+
+}  // namespace engine::sdl

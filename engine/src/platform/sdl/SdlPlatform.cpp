@@ -1,0 +1,189 @@
+// The desktop platform: an SDL2 window with an OpenGL 3.3 core context, its input and audio device.
+#include <SDL.h>
+#include <epoxy/gl.h>
+
+#include <memory>
+#include <mutex>
+
+#include "engine/Log.h"
+#include "engine/Platform.h"
+#include "platform/sdl/GlRenderer.h"
+#include "platform/sdl/SdlInput.h"
+
+namespace engine {
+namespace {
+
+class SdlPlatform final : public Platform {
+public:
+    ~SdlPlatform() override {
+        if (_audioDevice != 0) SDL_CloseAudioDevice(_audioDevice);
+        if (_context) SDL_GL_MakeCurrent(_window, _context);
+        _renderer.reset();
+        if (_context) SDL_GL_DeleteContext(_context);
+        if (_window) SDL_DestroyWindow(_window);
+        // Subsystems are counted, so another platform in the process keeps its own.
+        if (_audioStarted) SDL_QuitSubSystem(SDL_INIT_AUDIO);
+        if (_videoStarted) SDL_QuitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS);
+    }
+
+    bool Open(const WindowSettings& settings) {
+        SDL_SetHint(SDL_HINT_VIDEO_ALLOW_SCREENSAVER, "1");
+        if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) {
+            Log::Warning(std::string("No display could be opened (") + SDL_GetError() +
+                         "); run with --headless to play without a window");
+            return false;
+        }
+        _videoStarted = true;
+        SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_CORE);
+        SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 3);
+        SDL_GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, 3);
+        SDL_GL_SetAttribute(SDL_GL_CONTEXT_FLAGS, SDL_GL_CONTEXT_FORWARD_COMPATIBLE_FLAG);
+        SDL_GL_SetAttribute(SDL_GL_DOUBLEBUFFER, 1);
+        SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, 24);
+        _window = SDL_CreateWindow(settings.Title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
+                                   settings.Width, settings.Height,
+                                   SDL_WINDOW_OPENGL | SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
+        if (!_window) {
+            Log::Warning(std::string("No window could be made (") + SDL_GetError() +
+                         "); run with --headless to play without a window");
+            return false;
+        }
+        _context = SDL_GL_CreateContext(_window);
+        if (!_context) {
+            Log::Warning(std::string("No OpenGL 3.3 context could be made (") + SDL_GetError() +
+                         "); run with --headless to play without a window");
+            return false;
+        }
+        SDL_GL_MakeCurrent(_window, _context);
+        if (SDL_GL_SetSwapInterval(1) != 0) Log::Info(std::string("No vsync: ") + SDL_GetError());
+        _renderer = std::make_unique<sdl::GlRenderer>();
+        if (!_renderer->Ready()) {
+            Log::Warning("The OpenGL renderer could not start; run with --headless to play without a window");
+            return false;
+        }
+        UpdateSizes();
+        _start = SDL_GetPerformanceCounter();
+        OpenAudio();
+        return true;
+    }
+
+    void PollEvents(std::vector<InputEvent>& events) override {
+        SDL_Event event;
+        while (SDL_PollEvent(&event)) {
+            if (event.type == SDL_WINDOWEVENT && (event.window.event == SDL_WINDOWEVENT_SIZE_CHANGED ||
+                                                  event.window.event == SDL_WINDOWEVENT_RESIZED)) {
+                const Vector2 before = _drawable;
+                UpdateSizes();
+                if (!(before.x == _drawable.x && before.y == _drawable.y)) {
+                    InputEvent e;
+                    e.Type = InputEventType::WindowResized;
+                    e.Position = _drawable;
+                    events.push_back(e);
+                }
+                continue;
+            }
+            _input.Translate(event, events);
+        }
+    }
+
+    double RealTimeSeconds() override {
+        return static_cast<double>(SDL_GetPerformanceCounter() - _start) /
+               static_cast<double>(SDL_GetPerformanceFrequency());
+    }
+
+    Vector2 ScreenSize() const override { return _drawable; }
+    ScreenRect SafeArea() const override { return {{0.0f, 0.0f}, _drawable}; }
+
+    void SetScreenSleep(bool allowed) override {
+        if (allowed)
+            SDL_EnableScreenSaver();
+        else
+            SDL_DisableScreenSaver();
+    }
+
+    void Present(const RenderFrame& frame) override {
+        SDL_GL_MakeCurrent(_window, _context);  // another window of the process may have had it
+        UpdateSizes();
+        _renderer->Draw(frame, static_cast<int>(_drawable.x), static_cast<int>(_drawable.y));
+        SDL_GL_SwapWindow(_window);
+    }
+
+    bool SaveScreenshot(const std::string& pngPath) override {
+        SDL_GL_MakeCurrent(_window, _context);
+        return _renderer->SaveScreenshot(pngPath);
+    }
+
+    int AudioSampleRate() const override { return _audioRate; }
+
+    void SetAudioFill(AudioFill fill) override {
+        if (_audioDevice != 0) SDL_LockAudioDevice(_audioDevice);
+        _fill = std::move(fill);
+        if (_audioDevice != 0) SDL_UnlockAudioDevice(_audioDevice);
+    }
+
+private:
+    void UpdateSizes() {
+        int w = 0;
+        int h = 0;
+        SDL_GetWindowSize(_window, &w, &h);
+        int dw = 0;
+        int dh = 0;
+        SDL_GL_GetDrawableSize(_window, &dw, &dh);
+        _drawable = {static_cast<float>(dw), static_cast<float>(dh)};
+        _input.SetSizes({static_cast<float>(w), static_cast<float>(h)}, _drawable);
+    }
+
+    void OpenAudio() {
+        if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
+            Log::Warning(std::string("No audio device (") + SDL_GetError() + "); the game plays silent");
+            return;
+        }
+        _audioStarted = true;
+        SDL_AudioSpec want{};
+        want.freq = 48000;
+        want.format = AUDIO_F32SYS;
+        want.channels = 2;
+        want.samples = 1024;
+        want.callback = &SdlPlatform::AudioCallback;
+        want.userdata = this;
+        SDL_AudioSpec have{};
+        // SDL converts format and channels for us; only the rate is taken as the device gives it.
+        _audioDevice = SDL_OpenAudioDevice(nullptr, 0, &want, &have, SDL_AUDIO_ALLOW_FREQUENCY_CHANGE);
+        if (_audioDevice == 0) {
+            Log::Warning(std::string("No audio device (") + SDL_GetError() + "); the game plays silent");
+            return;
+        }
+        _audioRate = have.freq;
+        SDL_PauseAudioDevice(_audioDevice, 0);
+    }
+
+    static void AudioCallback(void* userdata, Uint8* stream, int length) {
+        auto* self = static_cast<SdlPlatform*>(userdata);
+        auto* samples = reinterpret_cast<float*>(stream);
+        const int frames = length / static_cast<int>(sizeof(float) * 2);
+        SDL_memset(stream, 0, static_cast<std::size_t>(length));
+        if (self->_fill) self->_fill(samples, frames);
+    }
+
+    SDL_Window* _window = nullptr;
+    SDL_GLContext _context = nullptr;
+    std::unique_ptr<sdl::GlRenderer> _renderer;
+    sdl::InputTranslator _input;
+    Vector2 _drawable;
+    Uint64 _start = 0;
+    SDL_AudioDeviceID _audioDevice = 0;
+    int _audioRate = 0;
+    AudioFill _fill;
+    bool _videoStarted = false;
+    bool _audioStarted = false;
+};
+
+}  // namespace
+
+std::unique_ptr<Platform> CreateWindowPlatform(const WindowSettings& settings) {
+    auto platform = std::make_unique<SdlPlatform>();
+    if (!platform->Open(settings)) return nullptr;
+    return platform;
+}
+
+}  // namespace engine

@@ -1,0 +1,115 @@
+// The analytics SDK provider: activation options, the first-launch preference, event reports.
+#include "Analytics/MetricsAnalyticsProvider.h"
+
+#include "Analytics/GameAnalytics.h"
+#include "Analytics/LocalAnalyticsSdk.h"
+#include "App/ContentPaths.h"
+#include "engine/Files.h"
+#include "engine/Json.h"
+#include "engine/Log.h"
+#include "engine/Prefs.h"
+
+namespace {
+
+// The key is read here and handed to the SDK only; no message carries its value.
+std::optional<std::string> ReadApiKey(const std::string& settingsPath) {
+    const std::optional<std::string> text = engine::Files::ReadAllText(settingsPath);
+    if (!text) {
+        engine::Log::Warning("analytics: " + settingsPath + ": missing; analytics stays off");
+        return std::nullopt;
+    }
+    const std::optional<engine::Json> json = engine::ParseJson(*text);
+    if (!json || !json->is_object()) {
+        engine::Log::Warning("analytics: " + settingsPath + ": not a JSON object; analytics stays off");
+        return std::nullopt;
+    }
+    const auto it = json->find("ApiKey");
+    if (it == json->end() || !it->is_string()) {
+        engine::Log::Warning("analytics: " + settingsPath + ": ApiKey: missing text; analytics stays off");
+        return std::nullopt;
+    }
+    return it->get<std::string>();
+}
+
+}  // namespace
+
+MetricsAnalyticsProvider::MetricsAnalyticsProvider(LocalAnalyticsSdk* sdk)
+    : _sdk(sdk ? *sdk : LocalAnalyticsSdk::Shared()) {
+    _hooked = GameAnalytics::HookProvider(providerId, this);
+}
+
+MetricsAnalyticsProvider::~MetricsAnalyticsProvider() {
+    // The hub holds a plain pointer; a provider that goes away must not stay in it.
+    if (_hooked) GameAnalytics::UnhookProvider(providerId);
+}
+
+std::string MetricsAnalyticsProvider::DefaultSettingsPath() { return ContentPaths::ContentDir() + "/settings/analytics.json"; }
+
+bool MetricsAnalyticsProvider::Activate() {
+    engine::Prefs prefs = engine::Prefs::InDataFolder();
+    return Activate(DefaultSettingsPath(), prefs, LocalAnalyticsSdk::Shared());
+}
+
+bool MetricsAnalyticsProvider::Activate(const std::string& settingsPath, engine::Prefs& prefs, LocalAnalyticsSdk& sdk) {
+    std::optional<std::string> apiKey = ReadApiKey(settingsPath);
+    if (!apiKey) return false;
+    AnalyticsSdkConfig config;
+    config.ApiKey = std::move(*apiKey);
+    config.CrashReporting = false;
+    config.SessionTimeoutSeconds = 10;
+    config.LocationTracking = false;
+    config.Logs = false;
+    config.HandleFirstActivationAsUpdate = !IsFirstLaunch(prefs);
+    config.DataSending = true;
+    return sdk.Activate(config);
+}
+
+bool MetricsAnalyticsProvider::IsFirstLaunch() {
+    engine::Prefs prefs = engine::Prefs::InDataFolder();
+    return IsFirstLaunch(prefs);
+}
+
+bool MetricsAnalyticsProvider::IsFirstLaunch(engine::Prefs& prefs) {
+    if (prefs.HasKey(FirstTimeLaunchKey)) return false;
+    prefs.SetInt(FirstTimeLaunchKey, 0);
+    prefs.Save();
+    return true;
+}
+
+std::string MetricsAnalyticsProvider::ToJsonText(const AnalyticsData& data) {
+    engine::Json json = engine::Json::object();
+    for (const auto& [key, value] : data) {
+        struct Visitor {
+            engine::Json operator()(std::monostate) const { return nullptr; }
+            engine::Json operator()(const std::string& s) const { return s; }
+            engine::Json operator()(bool b) const { return b; }
+            engine::Json operator()(int i) const { return i; }
+            engine::Json operator()(TrainParameterType t) const { return static_cast<int>(t); }
+        };
+        json[key] = std::visit(Visitor{}, value);
+    }
+    return json.dump();
+}
+
+void MetricsAnalyticsProvider::OnEvent(const std::string& evt, const AnalyticsDataOption& eventData) {
+    if (eventData)
+        _sdk.ReportEvent(evt, ToJsonText(*eventData));
+    else
+        _sdk.ReportEvent(evt);
+}
+
+void MetricsAnalyticsProvider::OnRewardedStart(const std::string& placement) {
+    OnEvent("ad_start", AnalyticsData{{"is_inter", false}, {"placement", placement}});
+}
+
+void MetricsAnalyticsProvider::OnRewardedEnd(const std::string& placement) {
+    OnEvent("ad_finish", AnalyticsData{{"is_inter", false}, {"placement", placement}});
+}
+
+void MetricsAnalyticsProvider::OnInterstitialStart(const std::string& placement) {
+    OnEvent("ad_start", AnalyticsData{{"is_inter", true}, {"placement", placement}});
+}
+
+void MetricsAnalyticsProvider::OnInterstitialEnd(const std::string& placement) {
+    OnEvent("ad_finish", AnalyticsData{{"is_inter", true}, {"placement", placement}});
+}

@@ -1,0 +1,85 @@
+// Command-line parsing: each flag once at most, every value checked before the game starts.
+#include "App/AppOptions.h"
+
+#include <algorithm>
+#include <charconv>
+
+namespace {
+
+template <class T>
+std::optional<T> ParseNumber(const std::string& text) {
+    T value{};
+    if (text.empty() || text[0] == '+' || text[0] == '-') return std::nullopt;
+    const auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), value);
+    if (ec != std::errc() || end != text.data() + text.size()) return std::nullopt;
+    return value;
+}
+
+bool EndsWithPng(const std::string& path) {
+    if (path.size() <= 4) return false;
+    std::string tail = path.substr(path.size() - 4);
+    for (char& c : tail) c = static_cast<char>(c >= 'A' && c <= 'Z' ? c - 'A' + 'a' : c);
+    return tail == ".png";
+}
+
+AppOptionsResult Fail(std::string error) { return AppOptionsResult{std::nullopt, std::move(error)}; }
+
+}  // namespace
+
+std::string AppUsage() {
+    return "usage: tubeline [--headless] [--frames N] [--data-dir DIR] [--screenshot FILE.png] [--seed N] [--help]\n"
+           "  --headless            run without a window\n"
+           "  --frames N            quit after N frames (N >= 1)\n"
+           "  --data-dir DIR        keep the save file and preferences in DIR\n"
+           "  --screenshot FILE.png after the last frame, write what the window shows to FILE.png\n"
+           "  --seed N              seed the game's random numbers with N (0 to 2^64-1)\n"
+           "  --help                show this text\n";
+}
+
+AppOptionsResult ParseAppOptions(const std::vector<std::string>& args) {
+    AppOptions options;
+    std::vector<std::string> seen;
+    for (std::size_t i = 0; i < args.size(); ++i) {
+        std::string flag = args[i];
+        std::optional<std::string> inlineValue;
+        if (const auto eq = flag.find('='); flag.starts_with("--") && eq != std::string::npos) {
+            inlineValue = flag.substr(eq + 1);
+            flag = flag.substr(0, eq);
+        }
+        const bool takesValue = flag == "--frames" || flag == "--data-dir" || flag == "--screenshot" || flag == "--seed";
+        const bool isSwitch = flag == "--headless" || flag == "--help";
+        if (!takesValue && !isSwitch) return Fail("unknown option '" + args[i] + "'");
+        if (std::find(seen.begin(), seen.end(), flag) != seen.end()) return Fail("option " + flag + " given twice");
+        seen.push_back(flag);
+
+        if (isSwitch) {
+            if (inlineValue) return Fail("option " + flag + " takes no value");
+            (flag == "--headless" ? options.Headless : options.Help) = true;
+            continue;
+        }
+        std::string value;
+        if (inlineValue) {
+            value = *inlineValue;
+        } else {
+            if (i + 1 >= args.size()) return Fail("option " + flag + " needs a value");
+            value = args[++i];
+        }
+        if (flag == "--frames") {
+            const auto frames = ParseNumber<int>(value);
+            if (!frames || *frames < 1) return Fail("--frames needs a whole number of at least 1, not '" + value + "'");
+            options.Frames = *frames;
+        } else if (flag == "--seed") {
+            const auto seed = ParseNumber<std::uint64_t>(value);
+            if (!seed) return Fail("--seed needs a whole number from 0 to 18446744073709551615, not '" + value + "'");
+            options.Seed = *seed;
+        } else if (flag == "--data-dir") {
+            if (value.empty() || value.starts_with("--")) return Fail("--data-dir needs a folder, not '" + value + "'");
+            options.DataDir = value;
+        } else {
+            if (!EndsWithPng(value) || value.starts_with("--"))
+                return Fail("--screenshot needs a file name ending in .png, not '" + value + "'");
+            options.ScreenshotPath = value;
+        }
+    }
+    return AppOptionsResult{options, {}};
+}

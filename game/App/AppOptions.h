@@ -1,0 +1,30 @@
+// The command line of the tubeline executable: what it was asked to do, or why it was refused.
+#pragma once
+
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <vector>
+
+struct AppOptions {
+    bool Headless = false;
+    std::optional<int> Frames;          // quit after this many frames; none: run until closed
+    std::string DataDir;                // empty: the default data folder
+    std::string ScreenshotPath;         // empty: no screenshot
+    std::optional<std::uint64_t> Seed;  // none: seeded from the clock
+    bool Help = false;
+};
+
+struct AppOptionsResult {
+    std::optional<AppOptions> Options;
+    std::string Error;  // one line, set when Options is empty
+};
+
+// args excludes the program name. Both "--frames 5" and "--frames=5" are accepted.
+AppOptionsResult ParseAppOptions(const std::vector<std::string>& args);
+std::string AppUsage();
+
+// Exit codes of the executable.
+constexpr int ExitOk = 0;
+constexpr int ExitStartFailed = 1;  // broken content, no display, data folder unusable
+constexpr int ExitBadArguments = 2;

@@ -1,0 +1,58 @@
+// The command line: accepted forms, and one clear error for everything else.
+#include "App/AppOptions.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+TEST(AppOptions, AcceptsEveryFlagInBothForms) {
+    const auto result = ParseAppOptions({"--headless", "--frames", "5", "--data-dir=/tmp/d", "--screenshot", "shot.PNG",
+                                         "--seed=18446744073709551615"});
+    ASSERT_TRUE(result.Options) << result.Error;
+    EXPECT_TRUE(result.Options->Headless);
+    EXPECT_EQ(result.Options->Frames, 5);
+    EXPECT_EQ(result.Options->DataDir, "/tmp/d");
+    EXPECT_EQ(result.Options->ScreenshotPath, "shot.PNG");
+    EXPECT_EQ(result.Options->Seed, 18446744073709551615ull);
+    EXPECT_FALSE(result.Options->Help);
+
+    const auto none = ParseAppOptions({});
+    ASSERT_TRUE(none.Options);
+    EXPECT_FALSE(none.Options->Headless);  // windowed by default
+    EXPECT_FALSE(none.Options->Frames);
+    EXPECT_TRUE(ParseAppOptions({"--help"}).Options->Help);
+}
+
+TEST(AppOptions, RefusesUnknownFlagsAndBadValuesWithOneLine) {
+    const std::vector<std::vector<std::string>> bad = {
+        {"--fullscreen"},
+        {"headless"},
+        {"-h"},
+        {"--frames"},
+        {"--frames", "0"},
+        {"--frames", "-3"},
+        {"--frames", "5x"},
+        {"--frames", "99999999999"},
+        {"--frames=", "5"},
+        {"--seed", "-1"},
+        {"--seed", "18446744073709551616"},
+        {"--seed", "ten"},
+        {"--data-dir"},
+        {"--data-dir", ""},
+        {"--data-dir", "--headless"},
+        {"--screenshot", "shot.jpg"},
+        {"--screenshot", ".png"},
+        {"--headless=yes"},
+        {"--headless", "--headless"},
+        {"--frames", "2", "--frames", "3"},
+    };
+    for (const auto& args : bad) {
+        const auto result = ParseAppOptions(args);
+        EXPECT_FALSE(result.Options) << args[0];
+        EXPECT_FALSE(result.Error.empty()) << args[0];
+        EXPECT_EQ(result.Error.find('\n'), std::string::npos) << result.Error;
+    }
+    EXPECT_EQ(ParseAppOptions({"--fullscreen"}).Error, "unknown option '--fullscreen'");
+}
+
+}  // namespace
