@@ -1,0 +1,85 @@
+// This frame's input state, built from the platform's events: keys, mouse, wheel, touches, axes.
+#pragma once
+
+#include <array>
+#include <functional>
+#include <string_view>
+#include <vector>
+
+#include "engine/InputEvent.h"
+#include "engine/Vector.h"
+
+namespace engine {
+
+enum class TouchPhase { Began, Moved, Stationary, Ended };
+
+struct Touch {
+    int FingerId = 0;
+    Vector2 Position;       // screen pixels, origin bottom-left
+    Vector2 DeltaPosition;  // moved since the last frame
+    TouchPhase Phase = TouchPhase::Began;
+};
+
+class Input;
+// Returns the named axis' value (-1..1 for the usual axes); replaceable as a whole.
+using AxisProvider = std::function<float(const Input& input, std::string_view axis)>;
+
+class Input {
+public:
+    Input();
+
+    bool GetKey(KeyCode key) const { return _keyHeld[Index(key)]; }
+    bool GetKeyDown(KeyCode key) const { return _keyDown[Index(key)]; }
+    bool GetKeyUp(KeyCode key) const { return _keyUp[Index(key)]; }
+    bool AnyKeyDown() const { return _anyKeyDown; }
+
+    // Buttons: 0 left, 1 right, 2 middle; others are never pressed.
+    bool GetMouseButton(int button) const { return ValidButton(button) && _buttonHeld[button]; }
+    bool GetMouseButtonDown(int button) const { return ValidButton(button) && _buttonDown[button]; }
+    bool GetMouseButtonUp(int button) const { return ValidButton(button) && _buttonUp[button]; }
+    Vector2 MousePosition() const { return _mousePosition; }
+    // Wheel turned this frame; y > 0 away from the user.
+    Vector2 MouseScrollDelta() const { return _wheel; }
+
+    // A finger that touches and lifts within one frame shows Began this frame and Ended the next.
+    int TouchCount() const { return static_cast<int>(_touches.size()); }
+    const Touch& GetTouch(int index) const { return _touches[index]; }
+    const std::vector<Touch>& Touches() const { return _touches; }
+
+    // "Horizontal" and "Vertical" (arrows, WASD) and "Mouse ScrollWheel" by default; unknown axes are 0.
+    float GetAxis(std::string_view axis) const;
+    void SetAxisProvider(AxisProvider provider);
+
+    // A UI widget took this frame's pointer press, so the 3D world ignores it.
+    void MarkPointerConsumed() { _pointerConsumed = true; }
+    bool PointerConsumed() const { return _pointerConsumed; }
+
+    // The engine calls this once a frame with what the platform reported since the last one.
+    void BeginFrame(const std::vector<InputEvent>& events);
+
+private:
+    static constexpr int KeyCount = static_cast<int>(KeyCode::F12) + 1;
+    static constexpr int ButtonCount = 3;
+    static int Index(KeyCode key) {
+        const int i = static_cast<int>(key);
+        return i >= 0 && i < KeyCount ? i : 0;
+    }
+    static bool ValidButton(int button) { return button >= 0 && button < ButtonCount; }
+    Touch* FindTouch(int id);
+
+    std::array<bool, KeyCount> _keyHeld{};
+    std::array<bool, KeyCount> _keyDown{};
+    std::array<bool, KeyCount> _keyUp{};
+    bool _anyKeyDown = false;
+    std::array<bool, ButtonCount> _buttonHeld{};
+    std::array<bool, ButtonCount> _buttonDown{};
+    std::array<bool, ButtonCount> _buttonUp{};
+    Vector2 _mousePosition;
+    Vector2 _wheel;
+    std::vector<Touch> _touches;
+    std::vector<int> _liftNextFrame;  // fingers that began and lifted within one frame
+    bool _pointerConsumed = false;
+    AxisProvider _axisProvider;
+};
+
+}  // namespace engine
