@@ -9,7 +9,11 @@
 namespace engine {
 
 Selectable::Selectable(const Selectable& other)
-    : Behaviour(other), _targetGraphic(other._targetGraphic), _colors(other._colors), _interactable(other._interactable) {}
+    : Behaviour(other),
+      _targetGraphic(other._targetGraphic),
+      _colors(other._colors),
+      _targetChosen(other._targetChosen),
+      _interactable(other._interactable) {}
 
 void Selectable::SetInteractable(bool interactable) {
     _interactable = interactable;
@@ -24,6 +28,7 @@ void Selectable::SetInteractable(bool interactable) {
 void Selectable::SetTargetGraphic(Graphic* graphic) {
     if (_targetGraphic && _targetGraphic != graphic) _targetGraphic->SetStateTint(Color::White());
     _targetGraphic = graphic;
+    _targetChosen = true;
     ApplyTint();
 }
 
@@ -48,11 +53,22 @@ void Selectable::OnUiPointerUp(const UiPointerEvent&) {
 
 void Selectable::RemapReferences(const ReferenceMap& map) { map.Remap(_targetGraphic); }
 
-void Selectable::Awake() {
-    if (_targetGraphic == nullptr) _targetGraphic = GameObject().GetComponent<Graphic>();
+// The widget may be added before its image; the search runs again until one is found.
+void Selectable::FindTargetGraphic() {
+    if (!_targetChosen && _targetGraphic == nullptr) _targetGraphic = GameObject().GetComponent<Graphic>();
 }
 
-void Selectable::OnEnable() { ApplyTint(); }
+void Selectable::Awake() { FindTargetGraphic(); }
+
+void Selectable::OnEnable() {
+    FindTargetGraphic();
+    ApplyTint();
+}
+
+void Selectable::Start() {
+    FindTargetGraphic();
+    ApplyTint();
+}
 
 void Selectable::OnDisable() {
     _pressed = false;

@@ -272,6 +272,30 @@ TEST_F(Widgets, ReleaseAwayFromTheButtonOrAfterItWasDisabledDoesNotClick) {
     EXPECT_TRUE(clicks.empty());
 }
 
+TEST_F(Widgets, ButtonTintsItsImageWhilePressedAndWhileNotInteractable) {
+    GameObject& o = Box("Start", {100, 100}, {300, 200});
+    Button& button = o.AddComponent<Button>();  // before its image: it still finds it
+    Image& image = o.AddComponent<Image>();
+    const Color green(0.2f, 0.8f, 0.2f);
+    image.SetColor(green);
+    engine.Tick();
+    EXPECT_EQ(image.DrawColor(), green);
+
+    Mouse(InputEventType::MouseButtonDown, {150, 150});
+    engine.Tick();
+    const Color pressed = button.Colors().Pressed;
+    EXPECT_EQ(image.DrawColor(), Color(green.r * pressed.r, green.g * pressed.g, green.b * pressed.b, 1.0f));
+    Mouse(InputEventType::MouseButtonUp, {150, 150});
+    engine.Tick();
+    EXPECT_EQ(image.DrawColor(), green);
+
+    button.SetInteractable(false);
+    const Color disabled = button.Colors().Disabled;
+    EXPECT_EQ(Drawn()[0].Quad.Tint, Color(green.r * disabled.r, green.g * disabled.g, green.b * disabled.b, disabled.a));
+    button.SetInteractable(true);
+    EXPECT_EQ(Drawn()[0].Quad.Tint, green);
+}
+
 TEST_F(Widgets, SliderDragChangesTheValueWithinItsRangeAndReportsDownAndUp) {
     GameObject& track = Box("Slider", {200, 100}, {600, 140});  // 400 wide
     track.AddComponent<Image>();

@@ -43,12 +43,16 @@ public:
 protected:
     void Awake() override;
     void OnEnable() override;
+    void Start() override;
     void OnDisable() override;
     void ApplyTint();
 
 private:
+    void FindTargetGraphic();
+
     Graphic* _targetGraphic = nullptr;
     SelectableColors _colors;
+    bool _targetChosen = false;  // set explicitly (even to none): no search on the object
     bool _interactable = true;
     bool _pressed = false;
 };
