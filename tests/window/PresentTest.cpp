@@ -21,7 +21,7 @@ protected:
     RenderFrame WorldFrame() const {
         RenderFrame frame;
         frame.Camera = StraightCamera({0.0f, 0.0f, 0.0f}, 60.0f, size.x / size.y);
-        frame.Camera->ClearColor = {0.1f, 0.1f, 0.1f};
+        frame.Camera->ClearColor = {0.05f, 0.05f, 0.15f};
         frame.Light.Direction = {0.0f, 0.0f, 1.0f};  // straight into the faces the camera sees
         frame.Settings.AmbientLight = {0.2f, 0.2f, 0.2f};
         return frame;
@@ -66,7 +66,7 @@ TEST_F(PresentTest, LitBoxAndLabelShowOnTheScreenshot) {
     EXPECT_NEAR(face.g, 0.5f * 1.2f, 0.02f);
     EXPECT_NEAR(face.b, 0.2f * 1.2f, 0.02f);
     const Color background = image.At(2, static_cast<int>(size.y) - 3);
-    EXPECT_LT(Distance(background, {0.1f, 0.1f, 0.1f}), 0.01f);
+    EXPECT_LT(Distance(background, {0.05f, 0.05f, 0.15f}), 0.01f);
 
     // The label's box holds white glyph pixels over the background.
     int bright = 0;
@@ -102,13 +102,41 @@ TEST_F(PresentTest, LightingFogAndSkyTable) {
     }
 }
 
+TEST_F(PresentTest, FacesShadeByTheirNormalsUnderStretching) {
+    // Turned 30 degrees about y, then stretched twice along x: normals must follow the inverse
+    // transpose, or both visible faces come out far darker.
+    const float c = std::cos(30.0f * 3.14159265f / 180.0f);
+    const float s = std::sin(30.0f * 3.14159265f / 180.0f);
+    Matrix4x4 model;
+    model(0, 0) = 2.0f * c;
+    model(0, 2) = 2.0f * s;
+    model(2, 0) = -s;
+    model(2, 2) = c;
+    model(2, 3) = 4.0f;
+    RenderFrame frame = WorldFrame();
+    frame.Items.push_back({box, Plain({0.5f, 0.5f, 0.5f}), model});
+    const Image image = Capture(*window, frame, "stretched-box");
+    ASSERT_TRUE(image.Valid());
+    struct Face {
+        const char* name;
+        float screenX;  // 0..1 across the image
+        float diffuse;
+    };
+    const Face faces[] = {{"front", 131.0f / 320.0f, 0.961f}, {"right", 208.0f / 320.0f, 0.756f}};
+    for (const Face& f : faces) {
+        SCOPED_TRACE(f.name);
+        const Color pixel = image.At(static_cast<int>(f.screenX * image.Width), image.Height / 2);
+        EXPECT_NEAR(pixel.g, 0.5f * (0.2f + f.diffuse), 0.02f);
+    }
+}
+
 TEST_F(PresentTest, BackFacesAreNotDrawn) {
     // Inside the box every face is seen from behind, so only the clear colour remains.
     RenderFrame frame = WorldFrame();
     frame.Items.push_back({box, Plain({1.0f, 1.0f, 1.0f}), ScaleAndTranslation({10.0f, 10.0f, 10.0f}, {})});
     const Image image = Capture(*window, frame, "inside-box");
     ASSERT_TRUE(image.Valid());
-    EXPECT_LT(Distance(Centre(image), {0.1f, 0.1f, 0.1f}), 0.01f);
+    EXPECT_LT(Distance(Centre(image), {0.05f, 0.05f, 0.15f}), 0.01f);
 }
 
 TEST_F(PresentTest, SkyRunsFromHorizonColourUpwards) {

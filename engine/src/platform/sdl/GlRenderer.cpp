@@ -167,7 +167,7 @@ std::array<float, 9> NormalMatrix(const Matrix4x4& model) {
     const float det = a(0, 0) * c00 + a(0, 1) * c01 + a(0, 2) * c02;
     const float inv = std::fabs(det) > 1e-20f ? 1.0f / det : 0.0f;
     // The cofactor matrix over the determinant is the inverse transpose; stored column-major.
-    return {c00 * inv, c01 * inv, c02 * inv, c10 * inv, c11 * inv, c12 * inv, c20 * inv, c21 * inv, c22 * inv};
+    return {c00 * inv, c10 * inv, c20 * inv, c01 * inv, c11 * inv, c21 * inv, c02 * inv, c12 * inv, c22 * inv};
 }
 
 Vector3 TransformPoint(const Matrix4x4& m, Vector3 p) {
@@ -365,7 +365,7 @@ const GlRenderer::GpuMesh* GlRenderer::MeshFor(const std::shared_ptr<const Mesh>
     glEnableVertexAttribArray(2);
     glVertexAttribPointer(2, 2, GL_FLOAT, GL_FALSE, stride, reinterpret_cast<void*>(6 * sizeof(float)));
     glBindVertexArray(0);
-    if (!indicesInRange) gpu.IndexCount = -1;  // kept so the warning is not repeated every frame
+    gpu.Drawable = indicesInRange;  // kept either way, so the warning is not repeated every frame
     return &_meshes.emplace(mesh.get(), gpu).first->second;
 }
 
@@ -490,7 +490,7 @@ void GlRenderer::DrawWorld(const RenderFrame& frame, int width, int height) {
     static const Material plain;
     const auto drawItem = [&](const RenderItem& item) {
         const GpuMesh* gpu = MeshFor(item.MeshData);
-        if (gpu->IndexCount <= 0) return;
+        if (!gpu->Drawable) return;
         const Material& material = item.SurfaceMaterial ? *item.SurfaceMaterial : plain;
         glUniformMatrix4fv(_lit.U("uModel"), 1, GL_FALSE, item.LocalToWorld.m.data());
         const std::array<float, 9> normal = NormalMatrix(item.LocalToWorld);

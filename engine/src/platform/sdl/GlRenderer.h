@@ -37,6 +37,7 @@ private:
         GLuint Ibo = 0;
         GLsizei IndexCount = 0;
         std::size_t VertexCount = 0;
+        bool Drawable = true;  // false for meshes with indices past their vertices
     };
     struct GpuTexture {
         std::weak_ptr<const Texture> Source;
