@@ -71,25 +71,28 @@ float NormalizedAlong(const UiRect& track, SliderDirection direction, Vector2 po
     return Reversed(direction) ? 1.0f - t : t;
 }
 
-UiRect PartFromStart(const UiRect& track, SliderDirection direction, float normalized) {
+void SliderFillAnchors(SliderDirection direction, float normalized, Vector2& anchorMin, Vector2& anchorMax) {
     const float t = Clamp01(normalized);
-    UiRect r = track;
-    if (Horizontal(direction)) {
-        const float w = track.Size().x * t;
-        if (Reversed(direction)) r.Min.x = track.Max.x - w; else r.Max.x = track.Min.x + w;
-    } else {
-        const float h = track.Size().y * t;
-        if (Reversed(direction)) r.Min.y = track.Max.y - h; else r.Max.y = track.Min.y + h;
+    anchorMin = {0.0f, 0.0f};
+    anchorMax = {1.0f, 1.0f};
+    switch (direction) {
+        case SliderDirection::LeftToRight: anchorMax.x = t; break;
+        case SliderDirection::RightToLeft: anchorMin.x = 1.0f - t; break;
+        case SliderDirection::BottomToTop: anchorMax.y = t; break;
+        case SliderDirection::TopToBottom: anchorMin.y = 1.0f - t; break;
     }
-    return r;
 }
 
-UiRect AtPosition(const UiRect& track, SliderDirection direction, float normalized, Vector2 size) {
-    const float t = Clamp01(Reversed(direction) ? 1.0f - normalized : normalized);
-    Vector2 centre = track.Center();
-    if (Horizontal(direction)) centre.x = track.Min.x + track.Size().x * t;
-    else centre.y = track.Min.y + track.Size().y * t;
-    return {centre - size * 0.5f, centre + size * 0.5f};
+void SliderHandleAnchors(SliderDirection direction, float normalized, Vector2& anchorMin, Vector2& anchorMax) {
+    const float t = Clamp01(normalized);
+    const float at = Reversed(direction) ? 1.0f - t : t;
+    if (Horizontal(direction)) {
+        anchorMin = {at, 0.0f};
+        anchorMax = {at, 1.0f};
+    } else {
+        anchorMin = {0.0f, at};
+        anchorMax = {1.0f, at};
+    }
 }
 
 }  // namespace engine::UiLayout

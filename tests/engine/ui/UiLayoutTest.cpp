@@ -144,14 +144,36 @@ TEST(UiLayout, SliderTrackPositionsInEveryDirection) {
     EXPECT_EQ(UiLayout::NormalizedAlong({{5, 5}, {5, 9}}, SliderDirection::LeftToRight, {5, 5}), 0.0f);
 }
 
-TEST(UiLayout, SliderFillAndHandleFollowTheValue) {
+TEST(UiLayout, SliderFillAndHandleAnchorsPlacePartsAtTheValue) {
+    // Resolved in a 200 x 40 track, with fill and handle as a slider sets them up.
     const UiRect track{{100, 20}, {300, 60}};
-    ExpectRect(UiLayout::PartFromStart(track, SliderDirection::LeftToRight, 0.25f), 100, 20, 150, 60);
-    ExpectRect(UiLayout::PartFromStart(track, SliderDirection::RightToLeft, 0.25f), 250, 20, 300, 60);
-    ExpectRect(UiLayout::PartFromStart(track, SliderDirection::BottomToTop, 0.5f), 100, 20, 300, 40);
-    ExpectRect(UiLayout::PartFromStart(track, SliderDirection::LeftToRight, 7.0f), 100, 20, 300, 60);
-    ExpectRect(UiLayout::AtPosition(track, SliderDirection::LeftToRight, 0.5f, {20, 50}), 190, 15, 210, 65);
-    ExpectRect(UiLayout::AtPosition(track, SliderDirection::RightToLeft, 0.0f, {20, 50}), 290, 15, 310, 65);
+    struct Case {
+        SliderDirection d;
+        float t;
+        UiRect fill;
+        UiRect handle;  // 20 x 50 handle
+    };
+    const Case cases[] = {
+        {SliderDirection::LeftToRight, 0.25f, {{100, 20}, {150, 60}}, {{140, 15}, {160, 65}}},
+        {SliderDirection::RightToLeft, 0.25f, {{250, 20}, {300, 60}}, {{240, 15}, {260, 65}}},
+        {SliderDirection::BottomToTop, 0.5f, {{100, 20}, {300, 40}}, {{100, 15}, {300, 65}}},
+        {SliderDirection::TopToBottom, 0.25f, {{100, 50}, {300, 60}}, {{100, 25}, {300, 75}}},
+        {SliderDirection::LeftToRight, 7.0f, {{100, 20}, {300, 60}}, {{290, 15}, {310, 65}}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << int(c.d) << " at " << c.t);
+        RectPlacement fill;
+        fill.SizeDelta = {0, 0};
+        UiLayout::SliderFillAnchors(c.d, c.t, fill.AnchorMin, fill.AnchorMax);
+        ExpectRect(UiLayout::Resolve(fill, track), c.fill.Min.x, c.fill.Min.y, c.fill.Max.x, c.fill.Max.y);
+        RectPlacement handle;
+        // Beyond the anchors' span: horizontal handles 20 wide and 10 taller than the track,
+        // vertical ones 50 high and as wide as the track.
+        const bool horizontal = c.d == SliderDirection::LeftToRight || c.d == SliderDirection::RightToLeft;
+        handle.SizeDelta = horizontal ? Vector2{20, 10} : Vector2{0, 50};
+        UiLayout::SliderHandleAnchors(c.d, c.t, handle.AnchorMin, handle.AnchorMax);
+        ExpectRect(UiLayout::Resolve(handle, track), c.handle.Min.x, c.handle.Min.y, c.handle.Max.x, c.handle.Max.y);
+    }
 }
 
 }  // namespace

@@ -49,10 +49,10 @@ void SafeAreaAnchors(const ScreenRect& safeArea, Vector2 screenSize, Vector2& an
 // Where a point lies along a track in that direction, 0 at its start, 1 at its end, held to 0..1.
 // A track without length gives 0.
 float NormalizedAlong(const UiRect& track, SliderDirection direction, Vector2 point);
-// The part of the track from its start to the normalized position (a slider's fill).
-UiRect PartFromStart(const UiRect& track, SliderDirection direction, float normalized);
-// A rectangle of the given size centred across the track at the normalized position (a handle).
-UiRect AtPosition(const UiRect& track, SliderDirection direction, float normalized, Vector2 size);
+// Anchors in the track for a fill that runs from the track's start to the normalized position.
+void SliderFillAnchors(SliderDirection direction, float normalized, Vector2& anchorMin, Vector2& anchorMax);
+// Anchors in the track for a handle across it at the normalized position.
+void SliderHandleAnchors(SliderDirection direction, float normalized, Vector2& anchorMin, Vector2& anchorMax);
 
 }  // namespace UiLayout
 

@@ -1,0 +1,59 @@
+// The user interface's input: routes the pointer to the topmost widget under it and tells the
+// world which presses the UI took. One per engine, made beside it by the program or the test.
+#pragma once
+
+#include <memory>
+#include <vector>
+
+#include "engine/Font.h"
+#include "engine/InputEvent.h"
+#include "engine/ui/UiPointerRouter.h"
+
+namespace engine {
+
+class Canvas;
+class Engine;
+
+class UiSystem {
+public:
+    // Registers as the engine's UiSystem service and handles the pointer after each frame's input.
+    explicit UiSystem(Engine& engine);
+    ~UiSystem();
+    UiSystem(const UiSystem&) = delete;
+    UiSystem& operator=(const UiSystem&) = delete;
+
+    // The UiSystem of the engine, if one was made.
+    static UiSystem* Of(const Engine* engine);
+
+    // The font labels use when they have none of their own.
+    const std::shared_ptr<const Font>& DefaultFont() const { return _defaultFont; }
+    void SetDefaultFont(std::shared_ptr<const Font> font) { _defaultFont = std::move(font); }
+
+    // The topmost raycast target under the point on any live canvas, and who takes its pointer.
+    UiHit HitTest(Vector2 position) const;
+    bool IsPointerOverUi(Vector2 position) const { return HitTest(position).OverUi; }
+    // The mouse position, or any current touch, is over the UI (or holds a press that began there).
+    bool IsPointerOverUi() const;
+
+    // Called by canvases as they go live and stop.
+    void AddCanvas(Canvas& canvas);
+    void RemoveCanvas(Canvas& canvas);
+    // Called by widgets that stop taking part, so a press they hold is let go.
+    void Forget(const UiPointerHandler& handler) { _router.Forget(&handler); }
+
+    // Live canvases in drawing order, lowest first.
+    std::vector<Canvas*> CanvasesInOrder() const;
+
+private:
+    void HandleInput();
+    void Route(const InputEvent& event, bool& consumed);
+
+    Engine& _engine;
+    std::vector<Canvas*> _canvases;  // in the order they went live
+    UiPointerRouter _router;
+    std::shared_ptr<const Font> _defaultFont;
+    bool _mouseDown = false;
+    Vector2 _lastMouse;
+};
+
+}  // namespace engine

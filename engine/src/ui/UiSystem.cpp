@@ -1,0 +1,120 @@
+// Pointer input for the UI: hit tests over the live canvases and the routing of each frame's presses.
+#include "engine/ui/UiSystem.h"
+
+#include <algorithm>
+
+#include "engine/Engine.h"
+#include "engine/GameObject.h"
+#include "engine/Transform.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/Graphic.h"
+
+namespace engine {
+
+UiSystem::UiSystem(Engine& engine) : _engine(engine) {
+    _engine.SetService<UiSystem>(this);
+    _engine.AfterInput.Add(this, &UiSystem::HandleInput);
+}
+
+UiSystem::~UiSystem() {
+    _engine.AfterInput.Remove(this, &UiSystem::HandleInput);
+    if (_engine.GetService<UiSystem>() == this) _engine.SetService<UiSystem>(nullptr);
+}
+
+UiSystem* UiSystem::Of(const Engine* engine) { return engine ? engine->GetService<UiSystem>() : nullptr; }
+
+void UiSystem::AddCanvas(Canvas& canvas) {
+    if (std::find(_canvases.begin(), _canvases.end(), &canvas) == _canvases.end()) _canvases.push_back(&canvas);
+}
+
+void UiSystem::RemoveCanvas(Canvas& canvas) { std::erase(_canvases, &canvas); }
+
+std::vector<Canvas*> UiSystem::CanvasesInOrder() const {
+    std::vector<Canvas*> order;
+    for (Canvas* c : _canvases) {
+        // Canvases inside another are walked as part of it.
+        const Transform* parent = c->Transform().Parent();
+        if (c->IsLive() && (parent == nullptr || parent->GameObject().GetComponentInParent<Canvas>() == nullptr))
+            order.push_back(c);
+    }
+    std::stable_sort(order.begin(), order.end(), [](const Canvas* a, const Canvas* b) { return a->SortOrder < b->SortOrder; });
+    return order;
+}
+
+UiHit UiSystem::HitTest(Vector2 position) const {
+    const Graphic* top = nullptr;
+    for (const Canvas* canvas : CanvasesInOrder()) {
+        canvas->VisitGraphics([&](Graphic& g, const UiRect& rect, const std::optional<UiRect>& clip) {
+            if (g.RaycastTarget() && rect.Contains(position) && (!clip || clip->Contains(position))) top = &g;
+        });
+    }
+    if (top == nullptr) return {};
+    UiHit hit{true, nullptr};
+    // The press goes to the nearest live handler at or above the graphic (a button's label, its image).
+    for (const Transform* t = &top->Transform(); t != nullptr && hit.Handler == nullptr; t = t->Parent()) {
+        for (const auto& component : t->GameObject().Components()) {
+            auto* handler = dynamic_cast<UiPointerHandler*>(component.get());
+            if (handler && component->IsLive()) {
+                hit.Handler = handler;
+                break;
+            }
+        }
+    }
+    return hit;
+}
+
+bool UiSystem::IsPointerOverUi() const {
+    const Input& input = _engine.Input();
+    if (_router.IsPressed(UiPointerHandler::MousePointerId) || IsPointerOverUi(input.MousePosition())) return true;
+    for (const Touch& touch : input.Touches())
+        if (_router.IsPressed(touch.FingerId) || IsPointerOverUi(touch.Position)) return true;
+    return false;
+}
+
+void UiSystem::Route(const InputEvent& event, bool& consumed) {
+    if (_router.Handle(event, [this](Vector2 p) { return HitTest(p); })) consumed = true;
+}
+
+void UiSystem::HandleInput() {
+    Input& input = _engine.Input();
+    bool consumed = false;
+    // The frame's input state, replayed as pointer events: mouse (left button) first, then fingers.
+    const Vector2 mouse = input.MousePosition();
+    InputEvent e;
+    e.Position = mouse;
+    if (input.GetMouseButtonDown(0)) {
+        e.Type = InputEventType::MouseButtonDown;
+        Route(e, consumed);
+        _mouseDown = true;
+    } else if (_mouseDown && !(mouse == _lastMouse)) {
+        e.Type = InputEventType::MouseMove;
+        Route(e, consumed);
+    } else if (_mouseDown) {
+        // Held still over a widget: the press still belongs to the UI.
+        consumed = consumed || _router.IsPressed(UiPointerHandler::MousePointerId);
+    }
+    if (input.GetMouseButtonUp(0) && _mouseDown) {
+        e.Type = InputEventType::MouseButtonUp;
+        Route(e, consumed);
+        _mouseDown = false;
+    }
+    _lastMouse = mouse;
+
+    for (const Touch& touch : input.Touches()) {
+        InputEvent t;
+        t.TouchId = touch.FingerId;
+        t.Position = touch.Position;
+        switch (touch.Phase) {
+            case TouchPhase::Began: t.Type = InputEventType::TouchDown; break;
+            case TouchPhase::Moved: t.Type = InputEventType::TouchMove; break;
+            case TouchPhase::Ended: t.Type = InputEventType::TouchUp; break;
+            case TouchPhase::Stationary:
+                consumed = consumed || _router.IsPressed(touch.FingerId);
+                continue;
+        }
+        Route(t, consumed);
+    }
+    if (consumed) input.MarkPointerConsumed();
+}
+
+}  // namespace engine
