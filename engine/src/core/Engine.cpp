@@ -52,11 +52,12 @@ void Engine::CollectFromRenderers(RenderFrame& frame) {
 }
 
 template <class F>
-void Engine::ForEachLive(F&& call) {
+void Engine::ForEachLive(int hook, F&& call) {
     // Behaviours enabled during the pass join from the next one.
-    const std::size_t count = _updateList.size();
+    auto& list = _hookLists[hook];
+    const std::size_t count = list.size();
     for (std::size_t i = 0; i < count; ++i) {
-        Behaviour* b = _updateList[i];
+        Behaviour* b = list[i];
         if (b != nullptr && b->_started) call(*b);
     }
 }
@@ -83,7 +84,7 @@ void Engine::RunFixedSteps() {
         _fixedAccumulator -= step;
         _time._fixedTime += step;
         _time._inFixedStep = true;
-        ForEachLive([](Behaviour& b) { b.FixedUpdate(); });
+        ForEachLive(Behaviour::FixedHook, [](Behaviour& b) { b.FixedUpdate(); });
         _physics.Step();
         _time._inFixedStep = false;
         RunPendingStarts();
@@ -91,10 +92,13 @@ void Engine::RunFixedSteps() {
 }
 
 void Engine::CompactUpdateList() {
-    if (!_updateListHoles) return;
-    _updateListHoles = false;
-    std::erase(_updateList, nullptr);
-    for (std::size_t i = 0; i < _updateList.size(); ++i) _updateList[i]->_updateSlot = static_cast<int>(i);
+    if (!_hookListHoles) return;
+    _hookListHoles = false;
+    for (int h = 0; h < Behaviour::HookCount; ++h) {
+        auto& list = _hookLists[h];
+        std::erase(list, nullptr);
+        for (std::size_t i = 0; i < list.size(); ++i) list[i]->_hookSlots[h] = static_cast<int>(i);
+    }
 }
 
 void Engine::EndOfFrame() {
@@ -156,11 +160,11 @@ void Engine::Tick() {
     RunPendingStarts();
     RunFixedSteps();
     RunPendingStarts();
-    ForEachLive([](Behaviour& b) { b.Update(); });
+    ForEachLive(Behaviour::UpdateHook, [](Behaviour& b) { b.Update(); });
     _routines->Tick();
-    ForEachLive([](Behaviour& b) { b.LateUpdate(); });
+    ForEachLive(Behaviour::LateHook, [](Behaviour& b) { b.LateUpdate(); });
     AfterLateUpdate.Invoke();
-    ForEachLive([](Behaviour& b) { b.OnGUI(); });
+    ForEachLive(Behaviour::GuiHook, [](Behaviour& b) { b.OnGUI(); });
 
     _frame.Camera.reset();
     _frame.Light = RenderLight{};
