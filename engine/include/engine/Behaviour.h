@@ -14,7 +14,7 @@ class Collider;
 // or deactivated (its routines stop), OnDestroy at the end of the frame it was destroyed in.
 class Behaviour : public Component {
 public:
-    Behaviour() = default;
+    Behaviour() : Component(BehaviourKind{}) {}
     Behaviour(const Behaviour& other) : Component(other), _missingHooks(other._missingHooks) {}
 
     bool IsActiveAndEnabled() const { return IsLive(); }

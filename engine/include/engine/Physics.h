@@ -45,6 +45,8 @@ private:
         std::uint64_t Key;  // both serials
         Collider* A;
         Collider* B;
+        Rigidbody* BodyA;
+        Rigidbody* BodyB;
         bool operator<(const Pair& o) const { return Key < o.Key; }
     };
     struct Entry {
@@ -60,9 +62,11 @@ private:
 
     void Register(Collider& collider);
     void Unregister(Collider& collider);
+    // A rigidbody going away: no pair may still point at it.
+    void ForgetBody(const Rigidbody& body);
     void RefreshSlots();
     void FindTouchingPairs();
-    static void Send(Report report, Collider& self, Collider& other);
+    static void Send(Report report, Collider& self, Rigidbody* selfBody, Collider& other);
 
     std::vector<Slot> _slots;
     std::vector<Entry> _sweep;  // slots by the low x of their bounds; nearly sorted from step to step

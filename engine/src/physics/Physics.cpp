@@ -58,16 +58,26 @@ void Physics::Unregister(Collider& collider) {
     _sweepDirty = true;
 }
 
+void Physics::ForgetBody(const Rigidbody& body) {
+    for (Pair& p : _touching) {
+        if (p.BodyA == &body) p.BodyA = nullptr;
+        if (p.BodyB == &body) p.BodyB = nullptr;
+    }
+    for (Slot& slot : _slots)
+        if (slot.Body == &body) slot.Body = nullptr;
+    _bodiesDirty = true;
+}
+
 bool Physics::Overlaps(const Collider& a, const Collider& b) {
     return shapes::Overlap(shapes::Place(a), shapes::Place(b));
 }
 
-void Physics::Send(Report report, Collider& self, Collider& other) {
+void Physics::Send(Report report, Collider& self, Rigidbody* selfBody, Collider& other) {
     const auto deliver = [&](engine::GameObject& object) {
         const auto& components = object.Components();
         for (std::size_t i = 0; i < components.size(); ++i) {
-            auto* b = dynamic_cast<Behaviour*>(components[i].get());
-            if (b == nullptr || !b->IsLive()) continue;
+            if (!components[i]->IsBehaviour() || !components[i]->IsLive()) continue;
+            auto* b = static_cast<Behaviour*>(components[i].get());
             switch (report) {
                 case Report::Enter: b->OnTriggerEnter(other); break;
                 case Report::Stay: b->OnTriggerStay(other); break;
@@ -78,8 +88,7 @@ void Physics::Send(Report report, Collider& self, Collider& other) {
     };
     engine::GameObject& own = self.GameObject();
     deliver(own);
-    if (Rigidbody* body = self.AttachedRigidbody(); body != nullptr && &body->GameObject() != &own)
-        deliver(body->GameObject());
+    if (selfBody != nullptr && selfBody->IsLive() && &selfBody->GameObject() != &own) deliver(selfBody->GameObject());
 }
 
 void Physics::RefreshSlots() {
@@ -134,10 +143,11 @@ void Physics::FindTouchingPairs() {
                 sb.BoundsMin.z > sa.BoundsMax.z)
                 continue;
             if (!shapes::Overlap(sa, sb)) continue;
-            Collider* ca = a.Item;
-            Collider* cb = b.Item;
-            if (cb->_physicsSerial < ca->_physicsSerial) std::swap(ca, cb);
-            _current.push_back({PairKey(ca->_physicsSerial, cb->_physicsSerial), ca, cb});
+            const bool aFirst = a.Item->_physicsSerial < b.Item->_physicsSerial;
+            const Slot& first = aFirst ? a : b;
+            const Slot& second = aFirst ? b : a;
+            _current.push_back({PairKey(first.Item->_physicsSerial, second.Item->_physicsSerial), first.Item,
+                                second.Item, first.Body, second.Body});
         }
     }
     std::sort(_current.begin(), _current.end());
@@ -173,9 +183,9 @@ void Physics::Step() {
                    PairKey(r.What.A->_physicsSerial, r.What.B->_physicsSerial) == r.What.Key;
         };
         if (!stillThere()) continue;
-        Send(r.Kind, *r.What.A, *r.What.B);
+        Send(r.Kind, *r.What.A, r.What.BodyA, *r.What.B);
         if (!stillThere()) continue;
-        Send(r.Kind, *r.What.B, *r.What.A);
+        Send(r.Kind, *r.What.B, r.What.BodyB, *r.What.A);
     }
 }
 
