@@ -95,6 +95,8 @@ private:
     template <class F>
     void ForEachLive(int hook, F&& call);
     void CompactUpdateList();
+    // A scene about to be freed: destroys still queued for its objects are moot.
+    void ForgetDestroysIn(const Scene& scene);
     void EndOfFrame();
 
     engine::Platform& _platform;

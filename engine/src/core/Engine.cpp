@@ -44,8 +44,17 @@ void Engine::StopRoutine(const RoutineHandle& handle) { _routines->Stop(handle);
 void Engine::SetRenderHook(RenderHook hook) { _renderHook = std::move(hook); }
 
 void Engine::CollectFromRenderers(RenderFrame& frame) {
-    std::stable_sort(_renderers.begin(), _renderers.end(),
-                     [](const RenderCollector* a, const RenderCollector* b) { return a->RenderOrder() < b->RenderOrder(); });
+    // Stable and in place: the order rarely changes, and a frame allocates nothing for it.
+    for (std::size_t i = 1; i < _renderers.size(); ++i) {
+        RenderCollector* r = _renderers[i];
+        const int order = r->RenderOrder();
+        std::size_t j = i;
+        while (j > 0 && _renderers[j - 1]->RenderOrder() > order) {
+            _renderers[j] = _renderers[j - 1];
+            --j;
+        }
+        _renderers[j] = r;
+    }
     // A collector may not change what is live; a copy keeps the walk safe if one does.
     const std::size_t count = _renderers.size();
     for (std::size_t i = 0; i < count && i < _renderers.size(); ++i) _renderers[i]->CollectRender(frame);
@@ -99,6 +108,11 @@ void Engine::CompactUpdateList() {
         std::erase(list, nullptr);
         for (std::size_t i = 0; i < list.size(); ++i) list[i]->_hookSlots[h] = static_cast<int>(i);
     }
+}
+
+void Engine::ForgetDestroysIn(const Scene& scene) {
+    std::erase_if(_destroyObjects, [&](const GameObject* o) { return o->GetScene() == &scene; });
+    std::erase_if(_destroyComponents, [&](const Component* c) { return c->GameObject().GetScene() == &scene; });
 }
 
 void Engine::EndOfFrame() {
