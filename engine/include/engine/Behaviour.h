@@ -14,8 +14,8 @@ class Collider;
 // or deactivated (its routines stop), OnDestroy at the end of the frame it was destroyed in.
 class Behaviour : public Component {
 public:
-    Behaviour() = default;
-    Behaviour(const Behaviour& other) : Component(other) {}
+    Behaviour() : Component(BehaviourKind{}) {}
+    Behaviour(const Behaviour& other) : Component(other), _missingHooks(other._missingHooks) {}
 
     bool IsActiveAndEnabled() const { return IsLive(); }
 
@@ -26,13 +26,15 @@ public:
     void StopAllCoroutines();
 
 protected:
+    // The per-frame hooks' own bodies tell the engine the behaviour has none, so it stops calling
+    // them; an override never calls them.
     virtual void Awake() {}
     virtual void OnEnable() {}
     virtual void Start() {}
-    virtual void FixedUpdate() {}
-    virtual void Update() {}
-    virtual void LateUpdate() {}
-    virtual void OnGUI() {}
+    virtual void FixedUpdate();
+    virtual void Update();
+    virtual void LateUpdate();
+    virtual void OnGUI();
     virtual void OnDisable() {}
     virtual void OnDestroy() {}
     virtual void OnTriggerEnter(Collider& other) {}
@@ -49,9 +51,14 @@ private:
     void EngineLive(bool live) final;
     void EngineDestroy() final;
 
+    // Index of each per-frame hook's engine list, in the order FixedUpdate, Update, LateUpdate, OnGUI.
+    enum Hook { FixedHook, UpdateHook, LateHook, GuiHook, HookCount };
+    void DropHook(Hook hook);
+
     bool _started = false;
     bool _startQueued = false;
-    int _updateSlot = -1;    // index in the engine's update list while live
+    unsigned char _missingHooks = 0;  // bit per Hook this behaviour does not have
+    int _hookSlots[HookCount] = {-1, -1, -1, -1};  // its place in each engine list while live
     int _routineCount = 0;   // routines this behaviour owns that have not ended
 };
 

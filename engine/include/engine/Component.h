@@ -49,10 +49,15 @@ public:
     const engine::Input& Input() const;
     engine::SceneManager& Scenes() const;
 
+    // A Behaviour (and so gets hooks); known without a cast on the engine's hot paths.
+    bool IsBehaviour() const { return _isBehaviour; }
+
 protected:
     Component() = default;
+    struct BehaviourKind {};
+    explicit Component(BehaviourKind) : _isBehaviour(true) {}
     // Copies the settings (enabled), never the attachment or the lifecycle state.
-    Component(const Component& other) : _enabled(other._enabled) {}
+    Component(const Component& other) : _enabled(other._enabled), _isBehaviour(other._isBehaviour) {}
 
 private:
     friend class GameObject;
@@ -71,6 +76,7 @@ private:
     engine::GameObject* _gameObject = nullptr;
     Cloner _cloner = nullptr;
     bool _enabled = true;
+    bool _isBehaviour = false;
     bool _live = false;
     bool _awoken = false;
     bool _destroyRequested = false;

@@ -93,8 +93,10 @@ private:
     void RunPendingStarts();
     void RunFixedSteps();
     template <class F>
-    void ForEachLive(F&& call);
+    void ForEachLive(int hook, F&& call);
     void CompactUpdateList();
+    // A scene about to be freed: destroys still queued for its objects are moot.
+    void ForgetDestroysIn(const Scene& scene);
     void EndOfFrame();
 
     engine::Platform& _platform;
@@ -105,8 +107,9 @@ private:
     std::unique_ptr<detail::RoutineScheduler> _routines;
     std::unique_ptr<SceneManager> _scenes;
 
-    std::vector<Behaviour*> _updateList;  // live behaviours in the order they were enabled; holes are null
-    bool _updateListHoles = false;
+    // Live behaviours per per-frame hook, in the order they were enabled; holes are null until compacted.
+    std::vector<Behaviour*> _hookLists[4];
+    bool _hookListHoles = false;
     std::vector<Behaviour*> _pendingStart;
     std::vector<RenderCollector*> _renderers;
     std::vector<GameObject*> _destroyObjects;

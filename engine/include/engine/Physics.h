@@ -11,9 +11,6 @@
 
 namespace engine {
 
-namespace shapes {
-struct WorldShape;
-}
 
 class Physics {
 public:
@@ -35,7 +32,7 @@ public:
     // one has a rigidbody. A collider switched off or destroyed leaves its pairs with no Exit.
     void Step();
 
-    int LiveColliderCount() const { return static_cast<int>(_colliders.size()); }
+    int LiveColliderCount() const;
     // Which rigidbody a collider belongs to may have changed (a body came or went, a reparent).
     void BodiesChanged() { _bodiesDirty = true; }
 
@@ -43,14 +40,17 @@ private:
     friend class Collider;
     friend class Rigidbody;
 
+    struct Slot;  // a live collider with its rigidbody and its cached world shape
     struct Pair {
         std::uint64_t Key;  // both serials
         Collider* A;
         Collider* B;
+        Rigidbody* BodyA;
+        Rigidbody* BodyB;
         bool operator<(const Pair& o) const { return Key < o.Key; }
     };
     struct Entry {
-        int Index;  // into _colliders
+        int Index;  // into _slots
         float MinX;
         float MaxX;
     };
@@ -62,17 +62,20 @@ private:
 
     void Register(Collider& collider);
     void Unregister(Collider& collider);
-    static void Send(Report report, Collider& self, Collider& other);
+    // A rigidbody going away: no pair may still point at it.
+    void ForgetBody(const Rigidbody& body);
+    void RefreshSlots();
+    void FindTouchingPairs();
+    static void Send(Report report, Collider& self, Rigidbody* selfBody, Collider& other);
 
-    std::vector<Collider*> _colliders;
-    std::vector<Rigidbody*> _bodyOf;  // per collider, refreshed when bodies change
-    std::vector<Pair> _touching;       // sorted by key
+    std::vector<Slot> _slots;
+    std::vector<Entry> _sweep;  // slots by the low x of their bounds; nearly sorted from step to step
+    std::vector<Pair> _touching;  // sorted by key
     std::vector<Pair> _current;
     std::vector<Reported> _reports;
-    std::vector<Entry> _sweep;
-    std::vector<shapes::WorldShape> _shapes;
     unsigned _nextSerial = 1;
     bool _bodiesDirty = true;
+    bool _sweepDirty = true;
 };
 
 }  // namespace engine

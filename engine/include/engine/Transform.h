@@ -1,6 +1,7 @@
 // Where an object sits: parent and children, local position, rotation and scale, and the world view of them.
 #pragma once
 
+#include <cstdint>
 #include <optional>
 #include <string_view>
 
@@ -33,11 +34,17 @@ public:
     void SetAsLastSibling();
 
     Vector3 LocalPosition() const { return _localPosition; }
-    void SetLocalPosition(Vector3 p) { _localPosition = p; }
+    void SetLocalPosition(Vector3 p) {
+        _localPosition = p;
+        Touch();
+    }
     Quaternion LocalRotation() const { return _localRotation; }
     void SetLocalRotation(Quaternion q);
     Vector3 LocalScale() const { return _localScale; }
-    void SetLocalScale(Vector3 s) { _localScale = s; }
+    void SetLocalScale(Vector3 s) {
+        _localScale = s;
+        Touch();
+    }
     // Degrees in [0, 360); angles that were set are read back as set (brought into that range).
     Vector3 LocalEulerAngles() const;
     void SetLocalEulerAngles(Vector3 degrees);
@@ -73,6 +80,10 @@ public:
     Matrix4x4 LocalToWorldMatrix() const;
     Matrix4x4 WorldToLocalMatrix() const;
 
+    // Changes whenever this transform's world placement may have changed (its own or a parent's
+    // placement, or its parent); caches of world shapes compare it.
+    std::uint64_t PlacementStamp() const;
+
 private:
     friend class SceneManager;
     void CopyPlacementFrom(const engine::Transform& other) {
@@ -80,12 +91,16 @@ private:
         _localRotation = other._localRotation;
         _localScale = other._localScale;
         _eulerHint = other._eulerHint;
+        Touch();
     }
+    // Marks the placement changed with a stamp newer than any given out before.
+    void Touch();
 
     Vector3 _localPosition;
     Quaternion _localRotation;
     Vector3 _localScale = Vector3::One();
     std::optional<Vector3> _eulerHint;  // the angles last set, while the rotation is still theirs
+    std::uint64_t _stamp = 0;           // when the local placement or the parent last changed
 };
 
 }  // namespace engine

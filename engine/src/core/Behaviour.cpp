@@ -16,18 +16,22 @@ void Behaviour::EngineLive(bool live) {
     engine::Engine* engine = GetEngine();
     if (engine == nullptr) return;
     if (live) {
-        _updateSlot = static_cast<int>(engine->_updateList.size());
-        engine->_updateList.push_back(this);
+        for (int h = 0; h < HookCount; ++h) {
+            if (_missingHooks & (1u << h)) continue;
+            _hookSlots[h] = static_cast<int>(engine->_hookLists[h].size());
+            engine->_hookLists[h].push_back(this);
+        }
         if (!_started && !_startQueued) {
             _startQueued = true;
             engine->_pendingStart.push_back(this);
         }
         OnEnable();
     } else {
-        if (_updateSlot >= 0) {
-            engine->_updateList[_updateSlot] = nullptr;
-            engine->_updateListHoles = true;
-            _updateSlot = -1;
+        for (int h = 0; h < HookCount; ++h) {
+            if (_hookSlots[h] < 0) continue;
+            engine->_hookLists[h][_hookSlots[h]] = nullptr;
+            engine->_hookListHoles = true;
+            _hookSlots[h] = -1;
         }
         if (_startQueued) {
             std::replace(engine->_pendingStart.begin(), engine->_pendingStart.end(), this, static_cast<Behaviour*>(nullptr));
@@ -39,6 +43,21 @@ void Behaviour::EngineLive(bool live) {
 }
 
 void Behaviour::EngineDestroy() { OnDestroy(); }
+
+void Behaviour::DropHook(Hook hook) {
+    _missingHooks |= static_cast<unsigned char>(1u << hook);
+    if (_hookSlots[hook] < 0) return;
+    if (engine::Engine* engine = GetEngine()) {
+        engine->_hookLists[hook][_hookSlots[hook]] = nullptr;
+        engine->_hookListHoles = true;
+    }
+    _hookSlots[hook] = -1;
+}
+
+void Behaviour::FixedUpdate() { DropHook(FixedHook); }
+void Behaviour::Update() { DropHook(UpdateHook); }
+void Behaviour::LateUpdate() { DropHook(LateHook); }
+void Behaviour::OnGUI() { DropHook(GuiHook); }
 
 RoutineHandle Behaviour::StartCoroutine(Routine routine) {
     engine::Engine* engine = GetEngine();

@@ -44,19 +44,29 @@ void Engine::StopRoutine(const RoutineHandle& handle) { _routines->Stop(handle);
 void Engine::SetRenderHook(RenderHook hook) { _renderHook = std::move(hook); }
 
 void Engine::CollectFromRenderers(RenderFrame& frame) {
-    std::stable_sort(_renderers.begin(), _renderers.end(),
-                     [](const RenderCollector* a, const RenderCollector* b) { return a->RenderOrder() < b->RenderOrder(); });
+    // Stable and in place: the order rarely changes, and a frame allocates nothing for it.
+    for (std::size_t i = 1; i < _renderers.size(); ++i) {
+        RenderCollector* r = _renderers[i];
+        const int order = r->RenderOrder();
+        std::size_t j = i;
+        while (j > 0 && _renderers[j - 1]->RenderOrder() > order) {
+            _renderers[j] = _renderers[j - 1];
+            --j;
+        }
+        _renderers[j] = r;
+    }
     // A collector may not change what is live; a copy keeps the walk safe if one does.
     const std::size_t count = _renderers.size();
     for (std::size_t i = 0; i < count && i < _renderers.size(); ++i) _renderers[i]->CollectRender(frame);
 }
 
 template <class F>
-void Engine::ForEachLive(F&& call) {
+void Engine::ForEachLive(int hook, F&& call) {
     // Behaviours enabled during the pass join from the next one.
-    const std::size_t count = _updateList.size();
+    auto& list = _hookLists[hook];
+    const std::size_t count = list.size();
     for (std::size_t i = 0; i < count; ++i) {
-        Behaviour* b = _updateList[i];
+        Behaviour* b = list[i];
         if (b != nullptr && b->_started) call(*b);
     }
 }
@@ -83,7 +93,7 @@ void Engine::RunFixedSteps() {
         _fixedAccumulator -= step;
         _time._fixedTime += step;
         _time._inFixedStep = true;
-        ForEachLive([](Behaviour& b) { b.FixedUpdate(); });
+        ForEachLive(Behaviour::FixedHook, [](Behaviour& b) { b.FixedUpdate(); });
         _physics.Step();
         _time._inFixedStep = false;
         RunPendingStarts();
@@ -91,10 +101,18 @@ void Engine::RunFixedSteps() {
 }
 
 void Engine::CompactUpdateList() {
-    if (!_updateListHoles) return;
-    _updateListHoles = false;
-    std::erase(_updateList, nullptr);
-    for (std::size_t i = 0; i < _updateList.size(); ++i) _updateList[i]->_updateSlot = static_cast<int>(i);
+    if (!_hookListHoles) return;
+    _hookListHoles = false;
+    for (int h = 0; h < Behaviour::HookCount; ++h) {
+        auto& list = _hookLists[h];
+        std::erase(list, nullptr);
+        for (std::size_t i = 0; i < list.size(); ++i) list[i]->_hookSlots[h] = static_cast<int>(i);
+    }
+}
+
+void Engine::ForgetDestroysIn(const Scene& scene) {
+    std::erase_if(_destroyObjects, [&](const GameObject* o) { return o->GetScene() == &scene; });
+    std::erase_if(_destroyComponents, [&](const Component* c) { return c->GameObject().GetScene() == &scene; });
 }
 
 void Engine::EndOfFrame() {
@@ -156,11 +174,11 @@ void Engine::Tick() {
     RunPendingStarts();
     RunFixedSteps();
     RunPendingStarts();
-    ForEachLive([](Behaviour& b) { b.Update(); });
+    ForEachLive(Behaviour::UpdateHook, [](Behaviour& b) { b.Update(); });
     _routines->Tick();
-    ForEachLive([](Behaviour& b) { b.LateUpdate(); });
+    ForEachLive(Behaviour::LateHook, [](Behaviour& b) { b.LateUpdate(); });
     AfterLateUpdate.Invoke();
-    ForEachLive([](Behaviour& b) { b.OnGUI(); });
+    ForEachLive(Behaviour::GuiHook, [](Behaviour& b) { b.OnGUI(); });
 
     _frame.Camera.reset();
     _frame.Light = RenderLight{};

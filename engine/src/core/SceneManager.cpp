@@ -107,6 +107,7 @@ void SceneManager::Replace(const std::string& name) {
     const SceneBuilder builder = it->second;
 
     Lifecycle::TeardownScene(*_active);
+    _engine.ForgetDestroysIn(*_active);
     _active.reset();
 
     _active = std::make_unique<Scene>(name);

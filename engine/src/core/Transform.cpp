@@ -2,6 +2,7 @@
 #include "engine/Transform.h"
 
 #include <algorithm>
+#include <atomic>
 #include <cmath>
 
 #include "core/Lifecycle.h"
@@ -109,6 +110,7 @@ void Transform::SetParent(engine::Transform* parent, bool worldPositionStays) {
         return;
     }
 
+    Touch();
     const Vector3 worldPosition = Position();
     const Quaternion worldRotation = Rotation();
     const Vector3 worldScale = LossyScale();
@@ -135,8 +137,8 @@ void Transform::SetParent(engine::Transform* parent, bool worldPositionStays) {
         SetPosition(worldPosition);
         SetRotation(worldRotation);
         const Vector3 parentScale = parent != nullptr ? parent->LossyScale() : Vector3::One();
-        _localScale = {SafeDivide(worldScale.x, parentScale.x), SafeDivide(worldScale.y, parentScale.y),
-                       SafeDivide(worldScale.z, parentScale.z)};
+        SetLocalScale({SafeDivide(worldScale.x, parentScale.x), SafeDivide(worldScale.y, parentScale.y),
+                       SafeDivide(worldScale.z, parentScale.z)});
     }
     if (engine::Engine* engine = self.GetEngine()) engine->Physics().BodiesChanged();
     Lifecycle::Refresh(self);
@@ -145,6 +147,7 @@ void Transform::SetParent(engine::Transform* parent, bool worldPositionStays) {
 void Transform::SetLocalRotation(Quaternion q) {
     _localRotation = q;
     _eulerHint.reset();
+    Touch();
 }
 
 Vector3 Transform::LocalEulerAngles() const { return _eulerHint ? *_eulerHint : _localRotation.EulerAngles(); }
@@ -152,6 +155,7 @@ Vector3 Transform::LocalEulerAngles() const { return _eulerHint ? *_eulerHint : 
 void Transform::SetLocalEulerAngles(Vector3 degrees) {
     _localRotation = Quaternion::Euler(degrees);
     _eulerHint = WrapEuler(degrees);
+    Touch();
 }
 
 Vector3 Transform::Position() const {
@@ -161,7 +165,7 @@ Vector3 Transform::Position() const {
 
 void Transform::SetPosition(Vector3 position) {
     const engine::Transform* p = Parent();
-    _localPosition = p != nullptr ? p->InverseTransformPoint(position) : position;
+    SetLocalPosition(p != nullptr ? p->InverseTransformPoint(position) : position);
 }
 
 Quaternion Transform::Rotation() const {
@@ -232,6 +236,18 @@ Matrix4x4 Transform::LocalToWorldMatrix() const {
     const Matrix4x4 local = Matrix4x4::TRS(_localPosition, _localRotation, _localScale);
     const engine::Transform* p = Parent();
     return p != nullptr ? p->LocalToWorldMatrix() * local : local;
+}
+
+void Transform::Touch() {
+    // One clock for all transforms: the newest stamp along a chain tells whether anything on it moved.
+    static std::atomic<std::uint64_t> clock{0};
+    _stamp = clock.fetch_add(1, std::memory_order_relaxed) + 1;
+}
+
+std::uint64_t Transform::PlacementStamp() const {
+    std::uint64_t stamp = _stamp;
+    for (const engine::Transform* t = Parent(); t != nullptr; t = t->Parent()) stamp = std::max(stamp, t->_stamp);
+    return stamp;
 }
 
 Matrix4x4 Transform::WorldToLocalMatrix() const { return Matrix4x4::Inverse(LocalToWorldMatrix()); }

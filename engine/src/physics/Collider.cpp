@@ -30,8 +30,14 @@ void Collider::EngineLive(bool live) {
 
 void Collider::EngineDestroy() {}
 
-void Rigidbody::EngineLive(bool) {
-    if (engine::Engine* engine = GetEngine()) engine->Physics().BodiesChanged();
+void Rigidbody::EngineLive(bool live) {
+    engine::Engine* engine = GetEngine();
+    if (engine == nullptr) return;
+    if (live) {
+        engine->Physics().BodiesChanged();
+    } else {
+        engine->Physics().ForgetBody(*this);
+    }
 }
 
 }  // namespace engine

@@ -17,29 +17,54 @@ std::uint64_t PairKey(unsigned a, unsigned b) {
 
 }  // namespace
 
+struct Physics::Slot {
+    Collider* Item = nullptr;
+    Rigidbody* Body = nullptr;
+    std::uint64_t Stamp = 0;  // the transform's placement stamp the shape was made at
+    shapes::ShapeSettings Settings;
+    shapes::WorldShape Shape;
+    bool ShapeValid = false;
+};
+
 Physics::Physics() = default;
 Physics::~Physics() = default;
+
+int Physics::LiveColliderCount() const { return static_cast<int>(_slots.size()); }
 
 void Physics::Register(Collider& collider) {
     if (collider._physicsSerial != 0) return;
     collider._physicsSerial = _nextSerial++;
-    _colliders.push_back(&collider);
+    Slot slot;
+    slot.Item = &collider;
+    _slots.push_back(slot);
     _bodiesDirty = true;
+    _sweepDirty = true;
 }
 
 void Physics::Unregister(Collider& collider) {
     if (collider._physicsSerial == 0) return;
     const unsigned serial = collider._physicsSerial;
     collider._physicsSerial = 0;
-    const auto it = std::find(_colliders.begin(), _colliders.end(), &collider);
-    if (it != _colliders.end()) {
-        *it = _colliders.back();
-        _colliders.pop_back();
+    const auto it = std::find_if(_slots.begin(), _slots.end(), [&](const Slot& s) { return s.Item == &collider; });
+    if (it != _slots.end()) {
+        *it = std::move(_slots.back());
+        _slots.pop_back();
     }
     // Its pairs end quietly: a switched-off volume sends no Exit.
     std::erase_if(_touching, [serial](const Pair& p) {
         return static_cast<unsigned>(p.Key >> 32) == serial || static_cast<unsigned>(p.Key & 0xffffffffu) == serial;
     });
+    _bodiesDirty = true;
+    _sweepDirty = true;
+}
+
+void Physics::ForgetBody(const Rigidbody& body) {
+    for (Pair& p : _touching) {
+        if (p.BodyA == &body) p.BodyA = nullptr;
+        if (p.BodyB == &body) p.BodyB = nullptr;
+    }
+    for (Slot& slot : _slots)
+        if (slot.Body == &body) slot.Body = nullptr;
     _bodiesDirty = true;
 }
 
@@ -47,12 +72,12 @@ bool Physics::Overlaps(const Collider& a, const Collider& b) {
     return shapes::Overlap(shapes::Place(a), shapes::Place(b));
 }
 
-void Physics::Send(Report report, Collider& self, Collider& other) {
+void Physics::Send(Report report, Collider& self, Rigidbody* selfBody, Collider& other) {
     const auto deliver = [&](engine::GameObject& object) {
         const auto& components = object.Components();
         for (std::size_t i = 0; i < components.size(); ++i) {
-            auto* b = dynamic_cast<Behaviour*>(components[i].get());
-            if (b == nullptr || !b->IsLive()) continue;
+            if (!components[i]->IsBehaviour() || !components[i]->IsLive()) continue;
+            auto* b = static_cast<Behaviour*>(components[i].get());
             switch (report) {
                 case Report::Enter: b->OnTriggerEnter(other); break;
                 case Report::Stay: b->OnTriggerStay(other); break;
@@ -63,49 +88,74 @@ void Physics::Send(Report report, Collider& self, Collider& other) {
     };
     engine::GameObject& own = self.GameObject();
     deliver(own);
-    if (Rigidbody* body = self.AttachedRigidbody(); body != nullptr && &body->GameObject() != &own)
-        deliver(body->GameObject());
+    if (selfBody != nullptr && selfBody->IsLive() && &selfBody->GameObject() != &own) deliver(selfBody->GameObject());
 }
 
-void Physics::Step() {
-    const std::size_t n = _colliders.size();
+void Physics::RefreshSlots() {
     if (_bodiesDirty) {
         _bodiesDirty = false;
-        _bodyOf.resize(n);
-        for (std::size_t i = 0; i < n; ++i) _bodyOf[i] = _colliders[i]->AttachedRigidbody();
+        for (Slot& slot : _slots) slot.Body = slot.Item->AttachedRigidbody();
     }
-
-    _shapes.resize(n);
-    _sweep.clear();
-    for (std::size_t i = 0; i < n; ++i) {
-        _shapes[i] = shapes::Place(*_colliders[i]);
-        _sweep.push_back({static_cast<int>(i), _shapes[i].BoundsMin.x, _shapes[i].BoundsMax.x});
+    // Only colliders that moved or were changed get their world shape made again.
+    for (Slot& slot : _slots) {
+        const std::uint64_t stamp = slot.Item->Transform().PlacementStamp();
+        const shapes::ShapeSettings settings = shapes::SettingsOf(*slot.Item);
+        if (slot.ShapeValid && slot.Stamp == stamp && slot.Settings == settings) continue;
+        slot.Shape = shapes::Place(*slot.Item);
+        slot.Stamp = stamp;
+        slot.Settings = settings;
+        slot.ShapeValid = true;
     }
-    std::sort(_sweep.begin(), _sweep.end(), [](const Entry& a, const Entry& b) { return a.MinX < b.MinX; });
+    if (_sweepDirty) {
+        _sweepDirty = false;
+        _sweep.clear();
+        for (std::size_t i = 0; i < _slots.size(); ++i) _sweep.push_back({static_cast<int>(i), 0.0f, 0.0f});
+    }
+    for (Entry& e : _sweep) {
+        e.MinX = _slots[e.Index].Shape.BoundsMin.x;
+        e.MaxX = _slots[e.Index].Shape.BoundsMax.x;
+    }
+    // Insertion sort: things move little between steps, so the order is nearly right already.
+    for (std::size_t i = 1; i < _sweep.size(); ++i) {
+        const Entry e = _sweep[i];
+        std::size_t j = i;
+        while (j > 0 && _sweep[j - 1].MinX > e.MinX) {
+            _sweep[j] = _sweep[j - 1];
+            --j;
+        }
+        _sweep[j] = e;
+    }
+}
 
+void Physics::FindTouchingPairs() {
     _current.clear();
     for (std::size_t s = 0; s < _sweep.size(); ++s) {
-        const int i = _sweep[s].Index;
-        Collider* a = _colliders[i];
-        const shapes::WorldShape& sa = _shapes[i];
-        for (std::size_t u = s + 1; u < _sweep.size() && _sweep[u].MinX <= _sweep[s].MaxX; ++u) {
-            const int j = _sweep[u].Index;
-            Collider* b = _colliders[j];
-            if (!a->IsTrigger && !b->IsTrigger) continue;
-            Rigidbody* ba = _bodyOf[i];
-            Rigidbody* bb = _bodyOf[j];
-            if (ba == nullptr && bb == nullptr) continue;
-            if (ba == bb || &a->GameObject() == &b->GameObject()) continue;
-            const shapes::WorldShape& sb = _shapes[j];
+        const Slot& a = _slots[_sweep[s].Index];
+        const float maxX = _sweep[s].MaxX;
+        for (std::size_t u = s + 1; u < _sweep.size() && _sweep[u].MinX <= maxX; ++u) {
+            const Slot& b = _slots[_sweep[u].Index];
+            if (!a.Item->IsTrigger && !b.Item->IsTrigger) continue;
+            if (a.Body == nullptr && b.Body == nullptr) continue;
+            if (a.Body == b.Body || &a.Item->GameObject() == &b.Item->GameObject()) continue;
+            const shapes::WorldShape& sa = a.Shape;
+            const shapes::WorldShape& sb = b.Shape;
             if (sa.BoundsMin.y > sb.BoundsMax.y || sb.BoundsMin.y > sa.BoundsMax.y || sa.BoundsMin.z > sb.BoundsMax.z ||
                 sb.BoundsMin.z > sa.BoundsMax.z)
                 continue;
             if (!shapes::Overlap(sa, sb)) continue;
-            const bool aFirst = a->_physicsSerial < b->_physicsSerial;
-            _current.push_back({PairKey(a->_physicsSerial, b->_physicsSerial), aFirst ? a : b, aFirst ? b : a});
+            const bool aFirst = a.Item->_physicsSerial < b.Item->_physicsSerial;
+            const Slot& first = aFirst ? a : b;
+            const Slot& second = aFirst ? b : a;
+            _current.push_back({PairKey(first.Item->_physicsSerial, second.Item->_physicsSerial), first.Item,
+                                second.Item, first.Body, second.Body});
         }
     }
     std::sort(_current.begin(), _current.end());
+}
+
+void Physics::Step() {
+    RefreshSlots();
+    FindTouchingPairs();
 
     // Merge the sorted lists: new pairs enter, kept pairs stay, missing pairs exit.
     _reports.clear();
@@ -129,19 +179,20 @@ void Physics::Step() {
     // A handler may switch colliders off: each report checks both are still the ones it was for.
     for (const Reported& r : _reports) {
         const auto stillThere = [&] {
-            const std::uint64_t key = PairKey(r.What.A->_physicsSerial, r.What.B->_physicsSerial);
-            return r.What.A->_physicsSerial != 0 && r.What.B->_physicsSerial != 0 && key == r.What.Key;
+            return r.What.A->_physicsSerial != 0 && r.What.B->_physicsSerial != 0 &&
+                   PairKey(r.What.A->_physicsSerial, r.What.B->_physicsSerial) == r.What.Key;
         };
         if (!stillThere()) continue;
-        Send(r.Kind, *r.What.A, *r.What.B);
+        Send(r.Kind, *r.What.A, r.What.BodyA, *r.What.B);
         if (!stillThere()) continue;
-        Send(r.Kind, *r.What.B, *r.What.A);
+        Send(r.Kind, *r.What.B, r.What.BodyB, *r.What.A);
     }
 }
 
 std::vector<RaycastHit> Physics::RaycastAll(const Ray& ray, float maxDistance, bool includeTriggers) const {
     std::vector<RaycastHit> hits;
-    for (Collider* c : _colliders) {
+    for (const Slot& slot : _slots) {
+        Collider* c = slot.Item;
         if (!includeTriggers && c->IsTrigger) continue;
         if (auto hit = shapes::Raycast(shapes::Place(*c), ray, maxDistance)) {
             hit->HitCollider = c;
@@ -154,7 +205,8 @@ std::vector<RaycastHit> Physics::RaycastAll(const Ray& ray, float maxDistance, b
 
 std::optional<RaycastHit> Physics::Raycast(const Ray& ray, float maxDistance, bool includeTriggers) const {
     std::optional<RaycastHit> best;
-    for (Collider* c : _colliders) {
+    for (const Slot& slot : _slots) {
+        Collider* c = slot.Item;
         if (!includeTriggers && c->IsTrigger) continue;
         auto hit = shapes::Raycast(shapes::Place(*c), ray, maxDistance);
         if (hit && (!best || hit->Distance < best->Distance)) {

@@ -6,6 +6,7 @@
 #include <limits>
 
 #include "engine/GameObject.h"
+#include "engine/Matrix4x4.h"
 #include "engine/Transform.h"
 
 namespace engine::shapes {
@@ -136,49 +137,48 @@ std::optional<float> RaySphere(Vector3 o, Vector3 d, Vector3 c, float r) {
 }  // namespace
 
 WorldShape Place(const Collider& collider) {
-    const Transform& t = collider.Transform();
-    const Quaternion rotation = t.Rotation();
-    const Vector3 scale = Abs(t.LossyScale());
+    // Everything comes from the one world matrix: its columns are the scaled axes.
+    const Matrix4x4 m = collider.Transform().LocalToWorldMatrix();
+    Vector3 axis[3];
+    float length[3];
+    const Vector3 fallback[3] = {Vector3::Right(), Vector3::Up(), Vector3::Forward()};
+    for (int i = 0; i < 3; ++i) {
+        const Vector3 column{m(0, i), m(1, i), m(2, i)};
+        length[i] = column.Magnitude();
+        axis[i] = length[i] > 0.0f ? column / length[i] : fallback[i];
+    }
     WorldShape s;
     s.Kind = collider.Shape();
-    s.Center = t.TransformPoint(collider.Center);
+    s.Center = m.MultiplyPoint(collider.Center);
     switch (s.Kind) {
         case ColliderShape::Box: {
-            const auto& box = static_cast<const BoxCollider&>(collider);
-            s.Axis[0] = rotation * Vector3::Right();
-            s.Axis[1] = rotation * Vector3::Up();
-            s.Axis[2] = rotation * Vector3::Forward();
-            s.HalfExtents = Vector3::Scale(Abs(box.Size), scale) * 0.5f;
+            const Vector3 size = Abs(static_cast<const BoxCollider&>(collider).Size);
+            s.HalfExtents = {size.x * length[0] * 0.5f, size.y * length[1] * 0.5f, size.z * length[2] * 0.5f};
             Vector3 extent;
+            const float h[3] = {s.HalfExtents.x, s.HalfExtents.y, s.HalfExtents.z};
             for (int i = 0; i < 3; ++i) {
-                const float h = i == 0 ? s.HalfExtents.x : i == 1 ? s.HalfExtents.y : s.HalfExtents.z;
-                extent += Abs(s.Axis[i]) * h;
+                s.Axis[i] = axis[i];
+                extent += Abs(axis[i]) * h[i];
             }
             s.BoundsMin = s.Center - extent;
             s.BoundsMax = s.Center + extent;
             break;
         }
         case ColliderShape::Sphere: {
-            const auto& sphere = static_cast<const SphereCollider&>(collider);
-            s.Radius = std::fabs(sphere.Radius) * MaxOf(scale);
+            s.Radius = std::fabs(static_cast<const SphereCollider&>(collider).Radius) * std::max({length[0], length[1], length[2]});
             s.BoundsMin = s.Center - Vector3::One() * s.Radius;
             s.BoundsMax = s.Center + Vector3::One() * s.Radius;
             break;
         }
         case ColliderShape::Capsule: {
             const auto& capsule = static_cast<const CapsuleCollider&>(collider);
-            const int axis = std::clamp(capsule.Direction, 0, 2);
-            const Vector3 localAxis = axis == 0 ? Vector3::Right() : axis == 1 ? Vector3::Up() : Vector3::Forward();
-            const float along = axis == 0 ? scale.x : axis == 1 ? scale.y : scale.z;
-            const float across = axis == 0 ? std::max(scale.y, scale.z)
-                                 : axis == 1 ? std::max(scale.x, scale.z)
-                                             : std::max(scale.x, scale.y);
+            const int a = std::clamp(capsule.Direction, 0, 2);
+            const float across = std::max(length[(a + 1) % 3], length[(a + 2) % 3]);
             s.Radius = std::fabs(capsule.Radius) * across;
-            const float height = std::max(std::fabs(capsule.Height) * along, 2.0f * s.Radius);
-            const Vector3 dir = rotation * localAxis;
+            const float height = std::max(std::fabs(capsule.Height) * length[a], 2.0f * s.Radius);
             const float half = height * 0.5f - s.Radius;
-            s.SegmentA = s.Center - dir * half;
-            s.SegmentB = s.Center + dir * half;
+            s.SegmentA = s.Center - axis[a] * half;
+            s.SegmentB = s.Center + axis[a] * half;
             const Vector3 lo{std::min(s.SegmentA.x, s.SegmentB.x), std::min(s.SegmentA.y, s.SegmentB.y),
                              std::min(s.SegmentA.z, s.SegmentB.z)};
             const Vector3 hi{std::max(s.SegmentA.x, s.SegmentB.x), std::max(s.SegmentA.y, s.SegmentB.y),
@@ -189,6 +189,24 @@ WorldShape Place(const Collider& collider) {
         }
     }
     return s;
+}
+
+ShapeSettings SettingsOf(const Collider& collider) {
+    ShapeSettings p;
+    p.Kind = collider.Shape();
+    p.Center = collider.Center;
+    switch (p.Kind) {
+        case ColliderShape::Box: p.Size = static_cast<const BoxCollider&>(collider).Size; break;
+        case ColliderShape::Sphere: p.Radius = static_cast<const SphereCollider&>(collider).Radius; break;
+        case ColliderShape::Capsule: {
+            const auto& c = static_cast<const CapsuleCollider&>(collider);
+            p.Radius = c.Radius;
+            p.Height = c.Height;
+            p.Direction = c.Direction;
+            break;
+        }
+    }
+    return p;
 }
 
 bool Overlap(const WorldShape& a, const WorldShape& b) {

@@ -21,7 +21,23 @@ struct WorldShape {
     Vector3 BoundsMax;
 };
 
+// The settings a collider's world shape is made from, besides its transform.
+struct ShapeSettings {
+    ColliderShape Kind = ColliderShape::Sphere;
+    Vector3 Center;
+    Vector3 Size;
+    float Radius = 0.0f;
+    float Height = 0.0f;
+    int Direction = 0;
+
+    bool operator==(const ShapeSettings& o) const {
+        return Kind == o.Kind && Center.ExactlyEquals(o.Center) && Size.ExactlyEquals(o.Size) && Radius == o.Radius &&
+               Height == o.Height && Direction == o.Direction;
+    }
+};
+
 WorldShape Place(const Collider& collider);
+ShapeSettings SettingsOf(const Collider& collider);
 bool Overlap(const WorldShape& a, const WorldShape& b);
 // The nearest entry of the ray into the shape within maxDistance; none when it starts inside.
 std::optional<RaycastHit> Raycast(const WorldShape& shape, const Ray& ray, float maxDistance);

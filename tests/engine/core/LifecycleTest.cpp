@@ -252,3 +252,16 @@ TEST(Lifecycle, FindObjectOfTypeSearchesActiveObjects) {
     Probe& active = shown.AddComponent<Probe>(&log, "S");
     EXPECT_EQ(t.engine.Scenes().FindObjectOfType<Probe>(), &active);
 }
+
+TEST(Lifecycle, DestroyAskedForInAwakeSurvivesAnImmediateSceneChange) {
+    struct SelfDestruct : engine::Behaviour {
+        void Awake() override { engine::Destroy(GameObject()); }
+    };
+    TestEngine t;
+    t.engine.Scenes().Register("Doomed", [](engine::Scene& s) { s.CreateGameObject("D").AddComponent<SelfDestruct>(); });
+    t.engine.Scenes().Register("Empty", [](engine::Scene&) {});
+    t.engine.Scenes().LoadScene("Doomed");  // between frames: at once; the destroy waits for a frame end
+    t.engine.Scenes().LoadScene("Empty");   // frees the object before that frame end comes
+    t.engine.Tick();                        // must not touch the freed object
+    EXPECT_EQ(t.engine.Scenes().ActiveSceneName(), "Empty");
+}

@@ -172,3 +172,14 @@ TEST(Triggers, ManyMovingBodiesEachGetTheirOwnPairs) {
     std::sort(enters.begin(), enters.end());
     EXPECT_EQ(enters, (HookLog{"Z0:Enter Car0 Untagged", "Z2:Enter Car1 Untagged", "Z4:Enter Car2 Untagged"}));
 }
+
+TEST(Triggers, ARemovedRigidbodyEndsItsPairsQuietly) {
+    Track k;
+    k.Place(0);
+    k.Step();
+    engine::Destroy(*k.train.GetComponent<engine::Rigidbody>());
+    k.Step();  // the body goes at the end of this frame
+    // Without a body the pair no longer counts: it exits once, and nothing points at the freed body.
+    EXPECT_EQ(Only(k.Step(), "Zone:"), (HookLog{"Zone:Exit Train"}));
+    EXPECT_EQ(k.Step(), HookLog{});
+}
