@@ -31,8 +31,6 @@ public:
     // Picks the shot and places the camera; LateUpdate calls it with the frame's delta.
     void ManualUpdate(float deltaTime);
 
-    void RemapReferences(const ReferenceMap& map) override;
-
 protected:
     void LateUpdate() override;
     void OnDisable() override;

@@ -4,7 +4,6 @@
 #include "engine/Camera.h"
 #include "engine/Engine.h"
 #include "engine/GameObject.h"
-#include "engine/ReferenceMap.h"
 #include "engine/Time.h"
 #include "engine/Transform.h"
 #include "engine/VirtualCamera.h"
@@ -15,8 +14,6 @@ CameraBrain::CameraBrain(const CameraBrain& other)
     : Behaviour(other), DefaultBlendTime(other.DefaultBlendTime), IgnoreTimeScale(other.IgnoreTimeScale) {}
 
 VirtualCamera* CameraBrain::ActiveVirtualCamera() const { return VirtualCamera::Exists(_active) ? _active : nullptr; }
-
-void CameraBrain::RemapReferences(const ReferenceMap& map) { map.Remap(_active); }
 
 void CameraBrain::LateUpdate() { ManualUpdate(IgnoreTimeScale ? Time().UnscaledDeltaTime() : Time().DeltaTime()); }
 
