@@ -1,6 +1,7 @@
 // The window platform's audio device, its refusal without a display, and its input translation.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <condition_variable>
 #include <cstdlib>
@@ -197,6 +198,51 @@ TEST(InputTranslatorTest, KeysMapAndRepeatsAreDropped) {
     EXPECT_EQ(events[0].Key, KeyCode::W);
     EXPECT_EQ(events[1].Type, InputEventType::KeyUp);
     EXPECT_EQ(events[2].Type, InputEventType::Quit);
+}
+
+}  // namespace
+
+namespace {
+
+TEST(WindowPlatformTest, ResizingReportsTheNewSizeAndScreenshotsFollow) {
+    ::setenv("SDL_DISKAUDIOFILE", (TempDir() / "resize-audio.raw").c_str(), 1);
+    auto platform = CreateWindowPlatform({"resize test", 320, 240});
+    if (!platform) GTEST_SKIP() << "no display";
+    EXPECT_EQ(platform->ScreenSize(), (Vector2{320.0f, 240.0f}));
+    SDL_Window* window = SDL_GL_GetCurrentWindow();
+    ASSERT_NE(window, nullptr);
+    SDL_SetWindowSize(window, 200, 100);
+    // The X server answers in its own time; this waits for its answer, not for a duration.
+    std::vector<InputEvent> events;
+    const auto resized = [&] {
+        return std::find_if(events.begin(), events.end(),
+                            [](const InputEvent& e) { return e.Type == InputEventType::WindowResized; });
+    };
+    for (int i = 0; i < 400 && resized() == events.end(); ++i) {
+        platform->PollEvents(events);
+        if (resized() == events.end()) SDL_Delay(5);
+    }
+    ASSERT_NE(resized(), events.end());
+    EXPECT_EQ(resized()->Position, (Vector2{200.0f, 100.0f}));
+    EXPECT_EQ(platform->ScreenSize(), (Vector2{200.0f, 100.0f}));
+    EXPECT_EQ(platform->SafeArea().Max, (Vector2{200.0f, 100.0f}));
+
+    RenderFrame frame;
+    const Image image = Capture(*platform, frame, "resized");
+    EXPECT_EQ(image.Width, 200);
+    EXPECT_EQ(image.Height, 100);
+}
+
+TEST(WindowPlatformTest, ScreenshotBeforeAnyFrameIsRefused) {
+    ::setenv("SDL_DISKAUDIOFILE", (TempDir() / "early-audio.raw").c_str(), 1);
+    auto platform = CreateWindowPlatform({"early screenshot", 64, 64});
+    if (!platform) GTEST_SKIP() << "no display";
+    int warnings = 0;
+    Log::SetSink([&](LogLevel level, std::string_view) { warnings += level == LogLevel::Warning ? 1 : 0; });
+    EXPECT_FALSE(platform->SaveScreenshot((TempDir() / "never.png").string()));
+    Log::SetSink({});
+    EXPECT_EQ(warnings, 1);
+    EXPECT_FALSE(std::filesystem::exists(TempDir() / "never.png"));
 }
 
 }  // namespace

@@ -130,6 +130,45 @@ TEST_F(PresentTest, FacesShadeByTheirNormalsUnderStretching) {
     }
 }
 
+TEST_F(PresentTest, EveryBuiltShapeShowsItsOutsideToTheCamera) {
+    // Culling drops faces wound the wrong way, so each builder's outside must face out; lit from
+    // the camera's side, an inside-out shape would show its dark far wall instead.
+    const std::vector<Vector3> line{{-1.5f, 0.0f, 0.0f}, {0.0f, 0.0f, 0.3f}, {1.5f, 0.0f, 0.0f}};
+    struct Case {
+        const char* name;
+        Mesh mesh;
+        bool fromAbove;  // seen from above, else from the front
+    };
+    const Case cases[] = {
+        {"box", MeshBuilder::Box({1, 1, 1}), false},
+        {"cylinder", MeshBuilder::Cylinder(0.5f, 1.0f, 16), false},
+        {"cylinder top", MeshBuilder::Cylinder(0.5f, 1.0f, 16), true},
+        {"plane", MeshBuilder::Plane(2.0f, 2.0f), true},
+        {"tube", MeshBuilder::Tube(line, 0.4f, 12), false},
+        {"ribbon", MeshBuilder::Ribbon(line, 1.0f), true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        RenderFrame frame = WorldFrame();
+        frame.Settings.AmbientLight = {0.0f, 0.0f, 0.0f};
+        Matrix4x4 place = Translation({0.0f, 0.0f, 4.0f});
+        if (c.fromAbove) {
+            // Turn the shape so its top (+y) faces the camera (-z): x stays, y goes to -z.
+            place(1, 1) = 0.0f;
+            place(2, 1) = -1.0f;
+            place(1, 2) = 1.0f;
+            place(2, 2) = 0.0f;
+        }
+        frame.Items.push_back({std::make_shared<const Mesh>(c.mesh), Plain({1.0f, 1.0f, 0.0f}), place});
+        const Image image = Capture(*window, frame, std::string("shape-") + c.name);
+        ASSERT_TRUE(image.Valid());
+        const Color centre = Centre(image);
+        EXPECT_GT(centre.r, 0.9f);
+        EXPECT_GT(centre.g, 0.9f);
+        EXPECT_LT(centre.b, 0.05f);
+    }
+}
+
 TEST_F(PresentTest, BackFacesAreNotDrawn) {
     // Inside the box every face is seen from behind, so only the clear colour remains.
     RenderFrame frame = WorldFrame();

@@ -28,6 +28,7 @@ public:
 
     bool Open(const WindowSettings& settings) {
         SDL_SetHint(SDL_HINT_VIDEO_ALLOW_SCREENSAVER, "1");
+        SDL_SetHint(SDL_HINT_WINDOWS_DPI_AWARENESS, "permonitorv2");  // real pixels on scaled desktops
         if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) {
             Log::Warning(std::string("No display could be opened (") + SDL_GetError() +
                          "); run with --headless to play without a window");
