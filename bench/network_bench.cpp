@@ -6,6 +6,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <random>
+#include <set>
 
 #include "Controllers/PathsController.h"
 #include "Models/World/Paths/BezierPath.h"
@@ -90,8 +91,8 @@ std::vector<std::shared_ptr<RealStation>> ShippedStations() {
 
 // The heap search must give the reference's results; checked once, before anything is timed.
 void CheckSame(const SearchSet& set) {
-    static bool checked = false;
-    if (checked) return;
+    static std::set<const SearchSet*> checked;
+    if (!checked.insert(&set).second) return;
     Dijkstra heap(set.Graph, Rules);
     LinearDijkstra linear(set.Graph, Rules);
     std::size_t routed = 0;
@@ -108,7 +109,6 @@ void CheckSame(const SearchSet& set) {
         routed += fast.PathParts.empty() ? 0 : 1;
     }
     std::fprintf(stderr, "heap and reference agree on %zu searches (%zu with a route)\n", set.Queries.size(), routed);
-    checked = true;
 }
 
 template <class Search>
