@@ -2,14 +2,19 @@
 #include "Models/World/Paths/StretchFinder.h"
 
 #include <algorithm>
+#include <bit>
 #include <cmath>
 
 namespace {
 
 constexpr int Mantissa = 23;
 constexpr std::int64_t BinadeStart = std::int64_t{1} << Mantissa;   // 2^e in units of the binade's grid
-constexpr std::int64_t UnitsCap = std::int64_t{1} << 24;            // more than any run can subtract
+constexpr std::int64_t Barrier = std::int64_t{1} << 24;             // more than any run can subtract
 constexpr std::size_t MaxBinades = 64;
+// Below this many mean stretch lengths, stepping one by one is cheaper than a jump.
+constexpr double PlainWalk = 16.0;
+// How far from its guess a run's end is looked for first.
+constexpr std::size_t Window = 64;
 
 }  // namespace
 
@@ -26,48 +31,74 @@ StretchFinder::StretchFinder(std::vector<float> lengths) : _lengths(std::move(le
     if (_lengths.size() < (std::size_t{1} << 22)) _pastEndFrom = 2.0 * total;
     if (!std::isfinite(shortest)) return;
 
-    // A remainder below the shortest length ends the walk at the next non-empty stretch, and a walk that
-    // does not end early stays below 2 * total; only the binades in between are worth building.
+    // A walk that does not end early stays below 2 * total, and below the lowest binade the plain walk
+    // takes over: only the binades in between are built.
     const int top = std::min(std::ilogb(2.0 * total), 127);
-    _lowestExponent = std::max({-126, std::ilogb(shortest), top - static_cast<int>(MaxBinades) + 1});
+    const double mean = total / static_cast<double>(_lengths.size());
+    _lowestExponent = std::max({-126, std::ilogb(shortest), std::ilogb(PlainWalk * mean),
+                                top - static_cast<int>(MaxBinades) + 1});
     for (int e = _lowestExponent; e <= top; ++e) {
-        Binade binade;
-        binade.Units.reserve(_lengths.size() + 1);
-        binade.Units.push_back(0);
-        for (std::size_t k = 0; k < _lengths.size(); ++k) {
-            const double units = std::ldexp(static_cast<double>(_lengths[k]), Mantissa - e);   // exact
-            double rounded = std::floor(units);
-            const double fraction = units - rounded;
+        std::vector<std::int64_t> units;
+        units.reserve(_lengths.size() + 1);
+        units.push_back(0);
+        for (const float length : _lengths) {
+            const double scaled = std::ldexp(static_cast<double>(length), Mantissa - e);   // exact
+            double rounded = std::floor(scaled);
+            const double fraction = scaled - rounded;
             if (fraction > 0.5) rounded += 1.0;
-            if (fraction == 0.5) binade.Ties.push_back(k);
-            const std::int64_t step = rounded >= static_cast<double>(UnitsCap) ? UnitsCap : static_cast<std::int64_t>(rounded);
-            binade.Units.push_back(binade.Units.back() + step);
+            // A length halfway between two grid points rounds by the parity of the remainder: no run crosses it.
+            const bool tie = fraction == 0.5;
+            const std::int64_t step =
+                tie || rounded >= static_cast<double>(Barrier) ? Barrier : static_cast<std::int64_t>(rounded);
+            units.push_back(units.back() + step);
         }
-        _binades.push_back(std::move(binade));
+        _binades.push_back(std::move(units));
+        _stretchesPerUnit.push_back(std::ldexp(1.0, e - Mantissa) / mean);
     }
 }
 
 std::optional<StretchFinder::Stop> StretchFinder::Find(float dist) const {
     if (dist >= _pastEndFrom) return std::nullopt;
     const std::size_t count = _lengths.size();
+    const int binades = static_cast<int>(_binades.size());
     float remainder = dist;
     std::size_t i = 0;
     while (i < count) {
-        const int e = std::ilogb(remainder);
-        if (e >= _lowestExponent && e < _lowestExponent + static_cast<int>(_binades.size())) {
-            const Binade& binade = _binades[static_cast<std::size_t>(e - _lowestExponent)];
-            const auto grid = static_cast<std::int64_t>(std::ldexp(remainder, Mantissa - e));
+        // For a positive normal float, the exponent and the significand on its binade's grid.
+        const std::uint32_t bits = std::bit_cast<std::uint32_t>(remainder);
+        const int e = static_cast<int>(bits >> Mantissa) - 127;
+        const int binade = e - _lowestExponent;
+        if (remainder > 0.0f && binade >= 0 && binade < binades && (bits >> Mantissa) != 0) {
+            const std::int64_t grid = static_cast<std::int64_t>(bits & 0x7FFFFFu) | BinadeStart;
             // Runs end at least one grid step above 2^e, where rounding is still on this grid.
             const std::int64_t room = grid - BinadeStart - 1;
             if (room > 0) {
-                const auto tie = std::lower_bound(binade.Ties.begin(), binade.Ties.end(), i);
-                const std::size_t limit = tie == binade.Ties.end() ? count : *tie;
-                const auto first = binade.Units.begin() + static_cast<std::ptrdiff_t>(i);
-                const auto last = binade.Units.begin() + static_cast<std::ptrdiff_t>(limit) + 1;
-                const auto end = std::upper_bound(first, last, binade.Units[i] + room) - 1;
-                const std::int64_t taken = *end - binade.Units[i];
-                remainder = std::ldexp(static_cast<float>(grid - taken), e - Mantissa);
-                i = static_cast<std::size_t>(end - binade.Units.begin());
+                const std::int64_t* units = _binades[static_cast<std::size_t>(binade)].data();
+                const std::int64_t bound = units[i] + room;
+                // Guess the run's end from the mean length, then gallop from the guess and bisect what is left:
+                // on an even track the guess is a few stretches off, and the search stays near it.
+                const double guess = static_cast<double>(i) + static_cast<double>(room) * _stretchesPerUnit[binade];
+                // The run ends at the last index in [low, high) whose units are within the bound; the guess is
+                // almost always within a window of it, and the bisection has no branch to mispredict.
+                const std::size_t start = guess >= static_cast<double>(count) ? count : static_cast<std::size_t>(guess);
+                std::size_t low = i, high = count + 1;
+                if (units[start] <= bound) {
+                    low = start;
+                    if (start + Window <= count && units[start + Window] > bound) high = start + Window;
+                } else {
+                    high = start;
+                    if (start >= i + Window && units[start - Window] <= bound) low = start - Window;
+                }
+                const std::int64_t* base = units + low;
+                for (std::size_t length = high - low; length > 1;) {
+                    const std::size_t half = length / 2;
+                    base = base[half] <= bound ? base + half : base;
+                    length -= half;
+                }
+                const std::size_t end = static_cast<std::size_t>(base - units);
+                const std::int64_t left = grid - (units[end] - units[i]);
+                remainder = std::bit_cast<float>((bits & 0xFF800000u) | static_cast<std::uint32_t>(left - BinadeStart));
+                i = end;
                 if (i == count) return std::nullopt;
             }
         }

@@ -23,15 +23,12 @@ public:
 private:
     // While the remaining distance stays inside one binade [2^e, 2^(e+1)), every subtraction rounds to that
     // binade's grid, so a run of them is one subtraction of grid-rounded lengths: prefix sums find the run's
-    // end by binary search. Lengths that fall exactly halfway between two grid points round by the parity
-    // of the remainder and are subtracted one by one, as is each step that leaves the binade.
-    struct Binade {
-        std::vector<std::int64_t> Units;   // Units[k]: the first k lengths in grid units, each capped at 2^24
-        std::vector<std::size_t> Ties;     // stretches whose length lies halfway between two grid points
-    };
-
+    // end. A length exactly halfway between two grid points rounds by the parity of the remainder; it bars
+    // runs and is subtracted on its own, as is each step that leaves the binade.
     std::vector<float> _lengths;
-    std::vector<Binade> _binades;   // for the exponents _lowestExponent, _lowestExponent + 1, ...
+    // Per exponent from _lowestExponent up: [k] is the first k lengths in grid units, barriers included.
+    std::vector<std::vector<std::int64_t>> _binades;
+    std::vector<double> _stretchesPerUnit;   // per binade: how many stretches of mean length one grid unit is
     int _lowestExponent = 0;
     // Distances at least this large stay positive through the whole walk (rounding loses far less than half).
     double _pastEndFrom = std::numeric_limits<double>::infinity();
