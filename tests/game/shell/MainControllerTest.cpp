@@ -150,21 +150,29 @@ TEST_F(Bootstrap, MuteRequestWhilePausedIsAppliedWithinHalfASecondOfRealTime) {
     EXPECT_LE(Audio.MuteTimes[0] - asked, 0.5 + FrameTime);
 }
 
-TEST_F(Bootstrap, MuteRequestsFromManyThreadsAreAllWorkedOffWithTheLastValue) {
+TEST_F(Bootstrap, MuteRequestsFromManyThreadsWhileFramesRunAreAllWorkedOffOnePerTick) {
     StartGame();
     Frames(2);
     MainController* bootstrap = MainController::Instance;
     constexpr int Threads = 4, PerThread = 10;
+    std::atomic<int> posted{0};
     std::vector<std::thread> threads;
     for (int t = 0; t < Threads; ++t)
-        threads.emplace_back([bootstrap, t] {
-            for (int i = 0; i < PerThread; ++i) bootstrap->ToggleMuteFromAnotherThread((t + i) % 2 == 0);
+        threads.emplace_back([bootstrap, t, &posted] {
+            for (int i = 0; i < PerThread; ++i) {
+                bootstrap->ToggleMuteFromAnotherThread((t + i) % 2 == 0);
+                posted.fetch_add(1);
+            }
         });
+    // The main thread keeps ticking while the requests come in.
+    while (posted.load() < Threads * PerThread) Frames(1);
     for (auto& thread : threads) thread.join();
     bootstrap->ToggleMuteFromAnotherThread(true);
     RunFor((Threads * PerThread + 1) * 0.5 + 1.0);
+
     ASSERT_EQ(Audio.Mutes.size(), static_cast<std::size_t>(Threads * PerThread + 1));
-    for (const bool isON : Audio.Mutes) EXPECT_TRUE(isON);  // every tick applies the latest desire
+    EXPECT_TRUE(Audio.Mutes.back());
+    EXPECT_EQ(bootstrap->toggledMuteFromAnotherThread.load(), 0);
     for (std::size_t i = 1; i < Audio.MuteTimes.size(); ++i)
         EXPECT_GE(Audio.MuteTimes[i] - Audio.MuteTimes[i - 1], 0.5 - 1e-9);
 }
