@@ -7,9 +7,11 @@
 #include "Analytics/MetricsAnalyticsProvider.h"
 #include "App/AppOptions.h"
 #include "App/ContentPaths.h"
+#include "App/MixerAudioController.h"
 #include "Configs/GameConfigs.h"
 #include "Controllers/MainController.h"
 #include "Scenes/GameScenes.h"
+#include "engine/AudioMixer.h"
 #include "engine/Engine.h"
 #include "engine/Files.h"
 #include "engine/Platform.h"
@@ -18,6 +20,14 @@
 namespace {
 
 constexpr double HeadlessFrameTime = 1.0 / 60.0;
+
+// The volumes of the save that was read, or of a new game.
+MixerAudioController::Volumes SavedVolumes() {
+    const auto& serialization = MainController::SerializationController;
+    if (!serialization || !serialization->PlayerData) return {};
+    const GeneralSettingsData& settings = serialization->PlayerData->GeneralSettingsData;
+    return {settings.MusicValue, settings.SFXValue};
+}
 
 }  // namespace
 
@@ -55,6 +65,9 @@ int RunGameApp(const std::vector<std::string>& args, const WindowPlatformFactory
     MetricsAnalyticsProvider::Activate();
     MetricsAnalyticsProvider analytics;
 
+    // Declared before the platform so that the device stops before the mixer goes.
+    engine::AudioMixer mixer;
+    mixer.Build(engine::AudioMixerDescription::Standard());
     std::unique_ptr<engine::Platform> platform;
     engine::EngineSettings settings;
     if (options.Headless) {
@@ -68,10 +81,17 @@ int RunGameApp(const std::vector<std::string>& args, const WindowPlatformFactory
         }
     }
 
+    if (platform->AudioSampleRate() > 0) mixer.SetSampleRate(platform->AudioSampleRate());
+    platform->SetAudioFill([&mixer](float* buffer, int frames) { mixer.Fill(buffer, frames); });
+    MainController::CreateAudioController = [&mixer] {
+        return std::make_unique<MixerAudioController>(mixer, SavedVolumes);
+    };
+
     MainController::ResetForNewRun();
     int exitCode = ExitOk;
     {
         engine::Engine engine(*platform, settings);
+        engine.SetService<engine::AudioMixer>(&mixer);
         GameScenes::Register(engine.Scenes(), *configs);
         engine.Scenes().LoadScene(GameScenes::MainMenu);
         if (options.Frames)
@@ -83,6 +103,8 @@ int RunGameApp(const std::vector<std::string>& args, const WindowPlatformFactory
             exitCode = ExitStartFailed;
         }
     }
+    platform->SetAudioFill({});
     MainController::ResetForNewRun();
+    MainController::CreateAudioController = nullptr;
     return exitCode;
 }
