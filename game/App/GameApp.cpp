@@ -8,7 +8,7 @@
 #include "App/AppOptions.h"
 #include "App/ContentPaths.h"
 #include "App/MixerAudioController.h"
-#include "Configs/GameConfigs.h"
+#include "App/GameContent.h"
 #include "Controllers/MainController.h"
 #include "Scenes/GameScenes.h"
 #include "engine/AudioMixer.h"
@@ -54,9 +54,10 @@ int RunGameApp(const std::vector<std::string>& args, const WindowPlatformFactory
     }
 
     // Read once; every controller gets its asset from here for the whole run.
-    const ConfigResult<GameConfigs> configs = GameConfigs::Load(ContentPaths::ContentDir() + "/config");
-    if (!configs) {
-        err << "tubeline: " << configs.Error << "\n";
+    std::string contentError;
+    const std::optional<GameContent> content = GameContent::Load(ContentPaths::ContentDir(), &contentError);
+    if (!content) {
+        err << "tubeline: " << contentError << "\n";
         return ExitStartFailed;
     }
 
@@ -92,7 +93,7 @@ int RunGameApp(const std::vector<std::string>& args, const WindowPlatformFactory
     {
         engine::Engine engine(*platform, settings);
         engine.SetService<engine::AudioMixer>(&mixer);
-        GameScenes::Register(engine.Scenes(), *configs);
+        GameScenes::Register(engine.Scenes(), *content);
         engine.Scenes().LoadScene(GameScenes::MainMenu);
         if (options.Frames)
             engine.RunFrames(*options.Frames);

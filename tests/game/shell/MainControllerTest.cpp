@@ -42,6 +42,22 @@ TEST_F(Bootstrap, FirstStartBuildsTheRegistryFromConfigurationAndWritesTheSave) 
     EXPECT_FALSE(MenuView()->WelcomeShown());
 }
 
+TEST_F(Bootstrap, RegistryIsCreatedOnceInItsOrderAndNotAgainOnReturnToTheMenu) {
+    shell_test::LogCapture log;
+    StartGame();
+    Frames(1);
+    MainController::Instance->LoadWorld(WorldLoadingSettings(std::nullopt, std::nullopt));
+    for (int i = 0; i < 10 && ActiveScene() != GameScenes::World; ++i) Frames(1);
+    Engine->Scenes().LoadScene(GameScenes::MainMenu);
+    Frames(2);
+    ASSERT_EQ(ActiveScene(), GameScenes::MainMenu);
+    std::vector<std::string> created;
+    for (const std::string& line : log.Lines())
+        if (line.starts_with("bootstrap: created ")) created.push_back(line.substr(19));
+    EXPECT_EQ(created, (std::vector<std::string>{"SerializationController", "ResourcesController", "PathsController"}));
+    ASSERT_TRUE(MainController::PathsController);
+}
+
 TEST_F(Bootstrap, ControllersTakeTheSavedListsWhenTheSaveWasRead) {
     shell_test::WriteText(SavePath(), R"({"ResourceDatas": [{"Count": 777, "ResourceType": 0}, {"Count": 3, "ResourceType": 1}]})");
     StartGame();
