@@ -7,9 +7,11 @@
 #include "Analytics/MetricsAnalyticsProvider.h"
 #include "App/AppOptions.h"
 #include "App/ContentPaths.h"
-#include "Configs/GameConfigs.h"
+#include "App/MixerAudioController.h"
+#include "App/GameContent.h"
 #include "Controllers/MainController.h"
 #include "Scenes/GameScenes.h"
+#include "engine/AudioMixer.h"
 #include "engine/Engine.h"
 #include "engine/Files.h"
 #include "engine/Platform.h"
@@ -18,6 +20,14 @@
 namespace {
 
 constexpr double HeadlessFrameTime = 1.0 / 60.0;
+
+// The volumes of the save that was read, or of a new game.
+MixerAudioController::Volumes SavedVolumes() {
+    const auto& serialization = MainController::SerializationController;
+    if (!serialization || !serialization->PlayerData) return {};
+    const GeneralSettingsData& settings = serialization->PlayerData->GeneralSettingsData;
+    return {settings.MusicValue, settings.SFXValue};
+}
 
 }  // namespace
 
@@ -44,9 +54,10 @@ int RunGameApp(const std::vector<std::string>& args, const WindowPlatformFactory
     }
 
     // Read once; every controller gets its asset from here for the whole run.
-    const ConfigResult<GameConfigs> configs = GameConfigs::Load(ContentPaths::ContentDir() + "/config");
-    if (!configs) {
-        err << "tubeline: " << configs.Error << "\n";
+    std::string contentError;
+    const std::optional<GameContent> content = GameContent::Load(ContentPaths::ContentDir(), &contentError);
+    if (!content) {
+        err << "tubeline: " << contentError << "\n";
         return ExitStartFailed;
     }
 
@@ -55,6 +66,9 @@ int RunGameApp(const std::vector<std::string>& args, const WindowPlatformFactory
     MetricsAnalyticsProvider::Activate();
     MetricsAnalyticsProvider analytics;
 
+    // Declared before the platform so that the device stops before the mixer goes.
+    engine::AudioMixer mixer;
+    mixer.Build(engine::AudioMixerDescription::Standard());
     std::unique_ptr<engine::Platform> platform;
     engine::EngineSettings settings;
     if (options.Headless) {
@@ -68,11 +82,18 @@ int RunGameApp(const std::vector<std::string>& args, const WindowPlatformFactory
         }
     }
 
+    if (platform->AudioSampleRate() > 0) mixer.SetSampleRate(platform->AudioSampleRate());
+    platform->SetAudioFill([&mixer](float* buffer, int frames) { mixer.Fill(buffer, frames); });
+    MainController::CreateAudioController = [&mixer] {
+        return std::make_unique<MixerAudioController>(mixer, SavedVolumes);
+    };
+
     MainController::ResetForNewRun();
     int exitCode = ExitOk;
     {
         engine::Engine engine(*platform, settings);
-        GameScenes::Register(engine.Scenes(), *configs);
+        engine.SetService<engine::AudioMixer>(&mixer);
+        GameScenes::Register(engine.Scenes(), *content);
         engine.Scenes().LoadScene(GameScenes::MainMenu);
         if (options.Frames)
             engine.RunFrames(*options.Frames);
@@ -83,6 +104,8 @@ int RunGameApp(const std::vector<std::string>& args, const WindowPlatformFactory
             exitCode = ExitStartFailed;
         }
     }
+    platform->SetAudioFill({});
     MainController::ResetForNewRun();
+    MainController::CreateAudioController = nullptr;
     return exitCode;
 }

@@ -4,27 +4,56 @@
 #include "Controllers/MainMenuController.h"
 #include "engine/Engine.h"
 #include "engine/GameObject.h"
+#include "engine/Log.h"
 #include "engine/Platform.h"
 #include "engine/SceneManager.h"
 #include "UI/MainMenu/MainMenuView.h"
 
 MainController* MainController::Instance = nullptr;
 const engine::WaitForSecondsRealtime MainController::HalfSecondDelay{0.5f};
+std::unique_ptr<PathsController> MainController::PathsController;
 std::unique_ptr<ResourcesController> MainController::ResourcesController;
 std::unique_ptr<SerializationController> MainController::SerializationController;
 std::function<std::unique_ptr<IAdManager>()> MainController::CreateAdManager;
 std::function<std::unique_ptr<IAudioController>()> MainController::CreateAudioController;
 
+namespace {
+// The route search's view of the game; lives as long as the registry.
+std::unique_ptr<BootstrapPathRules>& PathRulesOfRun() {
+    static std::unique_ptr<BootstrapPathRules> rules;
+    return rules;
+}
+}  // namespace
+
 void MainController::ResetForNewRun() {
     Instance = nullptr;
+    PathsController.reset();
+    PathRulesOfRun().reset();
     ResourcesController.reset();
     SerializationController.reset();
 }
 
 void MainController::CreateRegistry(const MainController& self) {
     // The order matters: each controller reads what the ones before it built.
-    if (!SerializationController) SerializationController = std::make_unique<::SerializationController>();
-    if (!ResourcesController) ResourcesController = std::make_unique<::ResourcesController>(*self.ResourcesConfig, *SerializationController);
+    const auto created = [](const char* name) { engine::Log::Info(std::string("bootstrap: created ") + name); };
+    if (!SerializationController) {
+        SerializationController = std::make_unique<::SerializationController>();
+        created("SerializationController");
+    }
+    if (!ResourcesController) {
+        ResourcesController = std::make_unique<::ResourcesController>(*self.ResourcesConfig, *SerializationController);
+        created("ResourcesController");
+    }
+    // LocationsController (the resources controller, LocationsConfig) comes here.
+    // StationsController (WorldSettings.LocalPaths, StationsConfig) comes here.
+    if (!PathsController) {
+        PathRulesOfRun() = std::make_unique<BootstrapPathRules>(*self.LocationsConfig);
+        PathsController = std::make_unique<::PathsController>(self.WorldSettings->LocalPaths, *PathRulesOfRun());
+        created("PathsController");
+    }
+    // TasksController (the locations controller, the paths controller, TasksConfig) comes here.
+    // GeneralSettingsController (GeneralSettingsConfig) comes here.
+    // TrainsController (the resources controller, the locations controller, TrainsConfig) comes here.
 
     ::SerializationController::Sources sources;
     sources.ResourceDatas = [] { return MainController::ResourcesController->ResourceDatas(); };

@@ -16,8 +16,12 @@
 #include "Configs/StationsConfig.h"
 #include "Configs/TasksConfig.h"
 #include "Configs/TrainsConfig.h"
+#include "App/BootstrapPathRules.h"
+#include "Controllers/PathsController.h"
 #include "Controllers/ResourcesController.h"
 #include "Controllers/SerializationController.h"
+#include "Enums/PathType.h"
+#include "Models/World/WorldSettings.h"
 #include "Models/WorldLoadingSettings.h"
 #include "engine/Behaviour.h"
 #include "engine/Routine.h"
@@ -33,10 +37,14 @@ public:
     // Set when the scene is built; they outlive every scene.
     const ::GeneralSettingsConfig* GeneralSettingsConfig = nullptr;
     const ::LocationsConfig* LocationsConfig = nullptr;
+    // The path type routes may use besides General.
+    ::PathType PathType = ::PathType::General;
     const ::ResourcesConfig* ResourcesConfig = nullptr;
     const ::StationsConfig* StationsConfig = nullptr;
     const ::TasksConfig* TasksConfig = nullptr;
     const ::TrainsConfig* TrainsConfig = nullptr;
+    // Its LocalPaths is the whole track network.
+    const ::WorldSettings* WorldSettings = nullptr;
 
     // The route of the next (or current) drive; empty until the first drive is started.
     std::optional<::WorldLoadingSettings> WorldLoadingSettings;
@@ -49,7 +57,8 @@ public:
 
     // The registry: one object each for the whole run; only the creation step writes them.
     // Slots of controllers still to come: GeneralSettingsController, LocationsController,
-    // PathsController, StationsController, TasksController, TrainsController.
+    // StationsController, TasksController, TrainsController.
+    static std::unique_ptr<::PathsController> PathsController;
     static std::unique_ptr<::ResourcesController> ResourcesController;
     static std::unique_ptr<::SerializationController> SerializationController;
 

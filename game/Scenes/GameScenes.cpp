@@ -1,7 +1,7 @@
 // Scene builders: they play the editor's part, creating objects and setting their references.
 #include "Scenes/GameScenes.h"
 
-#include "Configs/GameConfigs.h"
+#include "App/GameContent.h"
 #include "Controllers/MainController.h"
 #include "Controllers/MainMenuController.h"
 #include "Scenes/BackToMainMenu.h"
@@ -12,14 +12,15 @@
 
 namespace GameScenes {
 
-void Register(engine::SceneManager& scenes, const GameConfigs& configs) {
-    scenes.Register(MainMenu, [&configs](engine::Scene& scene) { BuildMainMenu(scene, configs); });
+void Register(engine::SceneManager& scenes, const GameContent& content) {
+    scenes.Register(MainMenu, [&content](engine::Scene& scene) { BuildMainMenu(scene, content); });
     scenes.Register(Loading, [](engine::Scene& scene) { BuildLoading(scene); });
     scenes.Register(World, [](engine::Scene& scene) { BuildWorld(scene); });
     scenes.Register(TrainsChanger, [](engine::Scene& scene) { BuildTrainsChanger(scene); });
 }
 
-void BuildMainMenu(engine::Scene& scene, const GameConfigs& configs) {
+void BuildMainMenu(engine::Scene& scene, const GameContent& content) {
+    const GameConfigs& configs = content.Configs;
     // The menu first: the bootstrap looks for its controller when it wakes.
     engine::GameObject& menu = scene.CreateGameObject("MainMenu");
     auto& view = menu.AddComponent<MainMenuView>();
@@ -34,6 +35,8 @@ void BuildMainMenu(engine::Scene& scene, const GameConfigs& configs) {
     bootstrap.StationsConfig = &configs.Stations;
     bootstrap.TasksConfig = &configs.Tasks;
     bootstrap.TrainsConfig = &configs.Trains;
+    bootstrap.WorldSettings = &content.WorldSettings;
+    bootstrap.PathType = PathType::Passenger;
 }
 
 void BuildLoading(engine::Scene& scene) {

@@ -3,7 +3,7 @@
 
 #include "engine/SceneManager.h"
 
-struct GameConfigs;
+struct GameContent;
 
 namespace GameScenes {
 
@@ -12,10 +12,10 @@ constexpr const char* Loading = "LoadingScene";
 constexpr const char* World = "World";
 constexpr const char* TrainsChanger = "TrainsChanger";
 
-// configs are read once at start and must outlive the scene manager.
-void Register(engine::SceneManager& scenes, const GameConfigs& configs);
+// content is read once at start and must outlive the scene manager.
+void Register(engine::SceneManager& scenes, const GameContent& content);
 
-void BuildMainMenu(engine::Scene& scene, const GameConfigs& configs);
+void BuildMainMenu(engine::Scene& scene, const GameContent& content);
 void BuildLoading(engine::Scene& scene);
 void BuildWorld(engine::Scene& scene);
 void BuildTrainsChanger(engine::Scene& scene);

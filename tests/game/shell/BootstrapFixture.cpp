@@ -10,7 +10,7 @@ void BootstrapFixture::StartGame() {
     settings.FixedFrameTime = FrameTime;
     Engine = std::make_unique<engine::Engine>(Platform, settings);
     EnginePointer = Engine.get();
-    GameScenes::Register(Engine->Scenes(), Configs);
+    GameScenes::Register(Engine->Scenes(), Content);
     Engine->Scenes().LoadScene(GameScenes::MainMenu);
 }
 

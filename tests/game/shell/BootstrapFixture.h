@@ -3,12 +3,13 @@
 
 #include <memory>
 #include <optional>
+#include <stdexcept>
 #include <string>
 #include <vector>
 
 #include "App/IAdManager.h"
 #include "App/IAudioController.h"
-#include "Configs/GameConfigs.h"
+#include "App/GameContent.h"
 #include "Controllers/MainController.h"
 #include "engine/Engine.h"
 #include "engine/Files.h"
@@ -57,8 +58,10 @@ public:
 
     BootstrapFixture() {
         engine::Files::SetPersistentDataPath(Folder.Path());
-        auto loaded = GameConfigs::Load(GameConfigs::DefaultFolder());
-        Configs = std::move(*loaded.Value);
+        std::string error;
+        auto loaded = GameContent::Load(TUBELINE_CONTENT_DIR, &error);
+        if (!loaded) throw std::runtime_error(error);
+        Content = std::move(*loaded);
         MainController::ResetForNewRun();
         MainController::CreateAudioController = [this] {
             return std::make_unique<FakeAudioController>(Audio, EnginePointer);
@@ -86,7 +89,8 @@ public:
     std::vector<MainController*> Bootstraps() const { return Engine->Scenes().FindObjectsOfType<MainController>(true); }
 
     TestFolder Folder;
-    GameConfigs Configs;
+    GameContent Content;
+    const GameConfigs& Configs = Content.Configs;
     AudioLog Audio;
     int AdInits = 0;
     std::vector<IAdManager*> AdManagers;

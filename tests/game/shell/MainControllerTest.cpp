@@ -42,6 +42,22 @@ TEST_F(Bootstrap, FirstStartBuildsTheRegistryFromConfigurationAndWritesTheSave) 
     EXPECT_FALSE(MenuView()->WelcomeShown());
 }
 
+TEST_F(Bootstrap, RegistryIsCreatedOnceInItsOrderAndNotAgainOnReturnToTheMenu) {
+    shell_test::LogCapture log;
+    StartGame();
+    Frames(1);
+    MainController::Instance->LoadWorld(WorldLoadingSettings(std::nullopt, std::nullopt));
+    for (int i = 0; i < 10 && ActiveScene() != GameScenes::World; ++i) Frames(1);
+    Engine->Scenes().LoadScene(GameScenes::MainMenu);
+    Frames(2);
+    ASSERT_EQ(ActiveScene(), GameScenes::MainMenu);
+    std::vector<std::string> created;
+    for (const std::string& line : log.Lines())
+        if (line.starts_with("bootstrap: created ")) created.push_back(line.substr(19));
+    EXPECT_EQ(created, (std::vector<std::string>{"SerializationController", "ResourcesController", "PathsController"}));
+    ASSERT_TRUE(MainController::PathsController);
+}
+
 TEST_F(Bootstrap, ControllersTakeTheSavedListsWhenTheSaveWasRead) {
     shell_test::WriteText(SavePath(), R"({"ResourceDatas": [{"Count": 777, "ResourceType": 0}, {"Count": 3, "ResourceType": 1}]})");
     StartGame();
@@ -150,21 +166,29 @@ TEST_F(Bootstrap, MuteRequestWhilePausedIsAppliedWithinHalfASecondOfRealTime) {
     EXPECT_LE(Audio.MuteTimes[0] - asked, 0.5 + FrameTime);
 }
 
-TEST_F(Bootstrap, MuteRequestsFromManyThreadsAreAllWorkedOffWithTheLastValue) {
+TEST_F(Bootstrap, MuteRequestsFromManyThreadsWhileFramesRunAreAllWorkedOffOnePerTick) {
     StartGame();
     Frames(2);
     MainController* bootstrap = MainController::Instance;
     constexpr int Threads = 4, PerThread = 10;
+    std::atomic<int> posted{0};
     std::vector<std::thread> threads;
     for (int t = 0; t < Threads; ++t)
-        threads.emplace_back([bootstrap, t] {
-            for (int i = 0; i < PerThread; ++i) bootstrap->ToggleMuteFromAnotherThread((t + i) % 2 == 0);
+        threads.emplace_back([bootstrap, t, &posted] {
+            for (int i = 0; i < PerThread; ++i) {
+                bootstrap->ToggleMuteFromAnotherThread((t + i) % 2 == 0);
+                posted.fetch_add(1);
+            }
         });
+    // The main thread keeps ticking while the requests come in.
+    while (posted.load() < Threads * PerThread) Frames(1);
     for (auto& thread : threads) thread.join();
     bootstrap->ToggleMuteFromAnotherThread(true);
     RunFor((Threads * PerThread + 1) * 0.5 + 1.0);
+
     ASSERT_EQ(Audio.Mutes.size(), static_cast<std::size_t>(Threads * PerThread + 1));
-    for (const bool isON : Audio.Mutes) EXPECT_TRUE(isON);  // every tick applies the latest desire
+    EXPECT_TRUE(Audio.Mutes.back());
+    EXPECT_EQ(bootstrap->toggledMuteFromAnotherThread.load(), 0);
     for (std::size_t i = 1; i < Audio.MuteTimes.size(); ++i)
         EXPECT_GE(Audio.MuteTimes[i] - Audio.MuteTimes[i - 1], 0.5 - 1e-9);
 }

@@ -1,0 +1,17 @@
+// Everything the game reads from content/ once at start: the configuration assets and the track network.
+#pragma once
+
+#include <optional>
+#include <string>
+
+#include "Configs/GameConfigs.h"
+#include "Models/World/WorldSettings.h"
+
+struct GameContent {
+    GameConfigs Configs;
+    ::WorldSettings WorldSettings;
+
+    // Reads contentDir/config and contentDir/world/WorldSettings.json. The first broken or missing
+    // file stops the reading with one line naming the file, the member and the reason.
+    static std::optional<GameContent> Load(const std::string& contentDir, std::string* error);
+};
