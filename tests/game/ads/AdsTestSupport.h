@@ -112,3 +112,57 @@ public:
 };
 
 }  // namespace ads_test
+
+namespace ads_test {
+
+// A sleep that follows a clock the test moves (the engine's real time, say). After each move the
+// test waits until the worker is asleep again or done, so what it did is seen before the next frame.
+class SteppedSleep {
+public:
+    AdManager::SleepFor Fn() {
+        return [this](std::chrono::milliseconds d) { Sleep(d); };
+    }
+    // Waits for the worker's first sleep.
+    void WaitFirstSleep() {
+        std::unique_lock lock(_mutex);
+        _cv.wait(lock, [&] { return _sleeps > 0; });
+    }
+    // Moves the clock to now (seconds); then waits until the worker sleeps with its wake still
+    // ahead, or done() holds.
+    void Advance(double now, const std::function<bool()>& done) {
+        std::unique_lock lock(_mutex);
+        _now = now;
+        _cv.notify_all();
+        _cv.wait(lock, [&] { return (_sleeping && _wakeAt > _now) || done(); });
+    }
+    // Lets a sleeping worker go whatever the clock says (for the end of a test).
+    void ReleaseAll() {
+        std::lock_guard lock(_mutex);
+        _now = 1e9;
+        _cv.notify_all();
+    }
+    void Notify() {
+        std::lock_guard lock(_mutex);
+        _cv.notify_all();
+    }
+
+private:
+    void Sleep(std::chrono::milliseconds d) {
+        std::unique_lock lock(_mutex);
+        ++_sleeps;
+        _wakeAt = _now + std::chrono::duration<double>(d).count();
+        _sleeping = true;
+        _cv.notify_all();
+        _cv.wait(lock, [&] { return _now >= _wakeAt; });
+        _sleeping = false;
+    }
+
+    std::mutex _mutex;
+    std::condition_variable _cv;
+    double _now = 0.0;
+    double _wakeAt = 0.0;
+    bool _sleeping = false;
+    int _sleeps = 0;
+};
+
+}  // namespace ads_test
