@@ -168,9 +168,10 @@ void AudioMixer::SetSampleRate(int sampleRate) {
 }
 
 int AudioMixer::GroupIndex(const AudioMixerGroup* group) const {
-    if (!group) return 0;
-    const int i = group->Index();
-    return i >= 0 && size_t(i) < _groups.size() && _groups[size_t(i)].get() == group ? i : 0;
+    // Compared, never followed: a group from before a rebuild may be gone.
+    for (size_t i = 0; i < _groups.size(); ++i)
+        if (_groups[i].get() == group) return int(i);
+    return 0;
 }
 
 void AudioMixer::Retire(std::shared_ptr<const AudioClip> clip) {

@@ -206,6 +206,22 @@ TEST_F(AudioMixing, BadDescriptionsLogOnceAndLeaveALoneMaster) {
     }
 }
 
+TEST_F(AudioMixing, RebuildingSendsEveryVoiceToTheNewRoot) {
+    const auto tone = Tone(480.0, DeviceRate, 48);
+    AudioSource source(_mixer);
+    source.SetClip(tone);
+    source.SetLoop(true);
+    source.SetOutput(_mixer.FindGroup("Music"));
+    ASSERT_TRUE(_mixer.SetFloat("MusicVol", -80.0f));
+    source.Play();
+    EXPECT_EQ(Peak(Mix(_mixer, 1000), 0), 0.0f);
+    ASSERT_TRUE(_mixer.Build(AudioMixerDescription::Standard()));
+    EXPECT_NEAR(Peak(Mix(_mixer, 1000), 0), 0.5f, 1e-3);
+    source.SetVolume(0.5f);  // still routed to the old, gone group: goes to the root
+    Mix(_mixer, 1000);       // the glide to the new volume
+    EXPECT_NEAR(Peak(Mix(_mixer, 1000), 0), 0.25f, 1e-3);
+}
+
 TEST_F(AudioMixing, LoopWrapsWithoutADiscontinuity) {
     // 100 Hz at 48 kHz: the steepest step between samples is 2*pi*100/48000 of the amplitude.
     const auto tone = Tone(100.0, DeviceRate, 3, 0.8f);
