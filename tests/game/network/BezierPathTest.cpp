@@ -23,6 +23,8 @@ std::atomic<bool> countAllocations{false};
 std::atomic<int> allocations{0};
 }  // namespace
 
+// These replace the global allocation functions, so malloc and free pair up by design.
+#pragma GCC diagnostic ignored "-Wmismatched-new-delete"
 void* operator new(std::size_t size) {
     if (countAllocations) ++allocations;
     if (void* p = std::malloc(size ? size : 1)) return p;

@@ -9,6 +9,7 @@
 
 #include <unistd.h>
 
+#include "Configs/ConfigLoader.h"
 #include "Controllers/PathsController.h"
 #include "Models/World/WorldSettingsFile.h"
 #include "NetworkFixtures.h"
@@ -95,6 +96,25 @@ TEST(ShippedNetwork, HasWhatMakesItWorthDriving) {
         EXPECT_NE(names.Get("Stations/" + station->Id(), ""), "") << station->Id();
         EXPECT_TRUE(station->BoundaryWayPoints[0]->IsInAirspace && station->BoundaryWayPoints[1]->IsInAirspace);
     }
+}
+
+TEST(ShippedNetwork, AgreesWithTheLocationAndStationConfiguration) {
+    const auto locationsConfig = LoadConfig<LocationsConfig>(TUBELINE_CONTENT_DIR "/config/LocationsConfig.json");
+    const auto stationsConfig = LoadConfig<StationsConfig>(TUBELINE_CONTENT_DIR "/config/StationsConfig.json");
+    ASSERT_TRUE(locationsConfig) << locationsConfig.Error;
+    ASSERT_TRUE(stationsConfig) << stationsConfig.Error;
+    std::vector<std::string> configured;
+    for (const auto& entry : locationsConfig->LocationConfigs) configured.push_back(entry.Id);
+
+    // Read against the configured locations, as the game does at start.
+    WorldSettings settings;
+    ASSERT_EQ(WorldSettingsFile::Load(ShippedPath, configured, settings), std::nullopt);
+    std::set<std::string> stationIds;
+    for (const auto& entry : stationsConfig->StationConfigs) stationIds.insert(entry.Id);
+    for (const auto& station : RealStations(settings)) EXPECT_TRUE(stationIds.count(station->Id())) << station->Id();
+    // The free start location is the one every pair must be reachable in.
+    EXPECT_TRUE(locationsConfig->LocationConfigs.front().IsAvailableAtStart);
+    EXPECT_EQ(locationsConfig->LocationConfigs.front().Id, "loc_01");
 }
 
 TEST(WorldSettingsFile, TheStoredFormKeepsTheNetwork) {
