@@ -4,6 +4,8 @@
 #include <ostream>
 #include <random>
 
+#include "Ads/LocalAdNetwork.h"
+#include "Ads/MediationAdManager.h"
 #include "Analytics/MetricsAnalyticsProvider.h"
 #include "App/AppOptions.h"
 #include "App/ContentPaths.h"
@@ -87,12 +89,21 @@ int RunGameApp(const std::vector<std::string>& args, const WindowPlatformFactory
     MainController::CreateAudioController = [&mixer] {
         return std::make_unique<MixerAudioController>(mixer, SavedVolumes);
     };
+    // The advert network outlives every ad manager made over it. A headless run moves its clock
+    // with the frames, so adverts take as long in frames as they would in seconds.
+    LocalAdNetwork adNetwork({}, options.Headless ? LocalAdNetwork::TimeMode::Stepped : LocalAdNetwork::TimeMode::Real);
+    MainController::CreateAdManager = [&adNetwork] { return std::make_unique<MediationAdManager>(adNetwork); };
 
     MainController::ResetForNewRun();
     int exitCode = ExitOk;
     {
         engine::Engine engine(*platform, settings);
         engine.SetService<engine::AudioMixer>(&mixer);
+        if (options.Headless)
+            engine.FrameEnded.Add(&adNetwork, [&engine, &adNetwork] {
+                adNetwork.AdvanceTime(std::chrono::milliseconds(
+                    static_cast<long long>(engine.Time().UnscaledDeltaTime() * 1000.0f + 0.5f)));
+            });
         GameScenes::Register(engine.Scenes(), *content);
         engine.Scenes().LoadScene(GameScenes::MainMenu);
         if (options.Frames)
@@ -107,5 +118,6 @@ int RunGameApp(const std::vector<std::string>& args, const WindowPlatformFactory
     platform->SetAudioFill({});
     MainController::ResetForNewRun();
     MainController::CreateAudioController = nullptr;
+    MainController::CreateAdManager = nullptr;
     return exitCode;
 }

@@ -14,7 +14,7 @@ const engine::WaitForSecondsRealtime MainController::HalfSecondDelay{0.5f};
 std::unique_ptr<PathsController> MainController::PathsController;
 std::unique_ptr<ResourcesController> MainController::ResourcesController;
 std::unique_ptr<SerializationController> MainController::SerializationController;
-std::function<std::unique_ptr<IAdManager>()> MainController::CreateAdManager;
+std::function<std::unique_ptr<AdManager>()> MainController::CreateAdManager;
 std::function<std::unique_ptr<IAudioController>()> MainController::CreateAudioController;
 
 namespace {

@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "App/IAdManager.h"
+#include "Ads/AdManager.h"
 #include "App/IAudioController.h"
 #include "App/GameContent.h"
 #include "Controllers/MainController.h"
@@ -43,7 +43,8 @@ private:
     engine::Engine*& _engine;
 };
 
-class FakeAdManager final : public IAdManager {
+// The dummy ad manager, counting its start-ups; no advert SDK behind it.
+class FakeAdManager final : public AdManager {
 public:
     explicit FakeAdManager(int& inits) : _inits(inits) {}
     void Init() override { ++_inits; }
@@ -93,7 +94,7 @@ public:
     const GameConfigs& Configs = Content.Configs;
     AudioLog Audio;
     int AdInits = 0;
-    std::vector<IAdManager*> AdManagers;
+    std::vector<AdManager*> AdManagers;
     engine::HeadlessPlatform Platform;
     std::unique_ptr<engine::Engine> Engine;
     engine::Engine* EnginePointer = nullptr;

@@ -96,7 +96,7 @@ TEST_F(Bootstrap, ALaterBootstrapGoesAtFrameEndAndTheFirstLivesOnAcrossScenes) {
     MainController* first = MainController::Instance;
     ::ResourcesController* resources = MainController::ResourcesController.get();
     ::SerializationController* serialization = MainController::SerializationController.get();
-    IAdManager* adsInUse = first->Ads.get();
+    AdManager* adsInUse = first->Ads.get();
 
     first->LoadWorld(WorldLoadingSettings(std::string("st_01"), std::string("st_03")));
     Frames(1);
