@@ -16,8 +16,10 @@
 #include "engine/AudioMixer.h"
 #include "engine/Engine.h"
 #include "engine/Files.h"
+#include "engine/Font.h"
 #include "engine/Platform.h"
 #include "engine/Random.h"
+#include "engine/ui/UiSystem.h"
 
 namespace {
 
@@ -99,6 +101,8 @@ int RunGameApp(const std::vector<std::string>& args, const WindowPlatformFactory
     {
         engine::Engine engine(*platform, settings);
         engine.SetService<engine::AudioMixer>(&mixer);
+        engine::UiSystem ui(engine);
+        ui.SetDefaultFont(engine::Font::Load(ContentPaths::ContentDir() + "/fonts/DejaVuSans.ttf"));
         if (options.Headless)
             engine.FrameEnded.Add(&adNetwork, [&engine, &adNetwork] {
                 adNetwork.AdvanceTime(std::chrono::milliseconds(

@@ -14,6 +14,7 @@
 #include "engine/Engine.h"
 #include "engine/Files.h"
 #include "engine/Platform.h"
+#include "engine/ui/UiSystem.h"
 #include "game/shell/TestFolder.h"
 
 namespace shell_test {
@@ -74,6 +75,7 @@ public:
         };
     }
     ~BootstrapFixture() {
+        Ui.reset();
         Engine.reset();
         MainController::ResetForNewRun();
         MainController::CreateAudioController = nullptr;
@@ -83,6 +85,8 @@ public:
     // Builds the engine with the game's scenes and loads the main menu.
     void StartGame();
     void Frames(int count) { Engine->RunFrames(count); }
+    // A mouse click at the centre of the named object of the active scene (a path like "MainMenu/StartButton").
+    void Click(const std::string& path);
     // Frames covering at least that much real time.
     void RunFor(double seconds) { Frames(static_cast<int>(seconds / FrameTime + 0.5)); }
     double Now() const { return Engine->Time().RealtimeSinceStartupAsDouble(); }
@@ -97,6 +101,7 @@ public:
     std::vector<AdManager*> AdManagers;
     engine::HeadlessPlatform Platform;
     std::unique_ptr<engine::Engine> Engine;
+    std::unique_ptr<engine::UiSystem> Ui;
     engine::Engine* EnginePointer = nullptr;
 };
 
