@@ -33,7 +33,7 @@ void MainController::ResetForNewRun() {
     SerializationController.reset();
 }
 
-void MainController::CreateRegistry(const MainController& self) {
+void MainController::CreateRegistry(MainController& self) {
     // The order matters: each controller reads what the ones before it built.
     const auto created = [](const char* name) { engine::Log::Info(std::string("bootstrap: created ") + name); };
     if (!SerializationController) {

@@ -84,7 +84,7 @@ protected:
     void OnDestroy() override;
 
 private:
-    static void CreateRegistry(const MainController& self);
+    static void CreateRegistry(MainController& self);
     engine::Routine ToggleMuteRoutine();
     void ApplyOneMuteRequest();
 };
