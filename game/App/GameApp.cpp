@@ -4,6 +4,8 @@
 #include <ostream>
 #include <random>
 
+#include "Ads/LocalAdNetwork.h"
+#include "Ads/MediationAdManager.h"
 #include "Analytics/MetricsAnalyticsProvider.h"
 #include "App/AppOptions.h"
 #include "App/ContentPaths.h"
@@ -14,8 +16,10 @@
 #include "engine/AudioMixer.h"
 #include "engine/Engine.h"
 #include "engine/Files.h"
+#include "engine/Font.h"
 #include "engine/Platform.h"
 #include "engine/Random.h"
+#include "engine/ui/UiSystem.h"
 
 namespace {
 
@@ -87,12 +91,23 @@ int RunGameApp(const std::vector<std::string>& args, const WindowPlatformFactory
     MainController::CreateAudioController = [&mixer] {
         return std::make_unique<MixerAudioController>(mixer, SavedVolumes);
     };
+    // The advert network outlives every ad manager made over it. A headless run moves its clock
+    // with the frames, so adverts take as long in frames as they would in seconds.
+    LocalAdNetwork adNetwork({}, options.Headless ? LocalAdNetwork::TimeMode::Stepped : LocalAdNetwork::TimeMode::Real);
+    MainController::CreateAdManager = [&adNetwork] { return std::make_unique<MediationAdManager>(adNetwork); };
 
     MainController::ResetForNewRun();
     int exitCode = ExitOk;
     {
         engine::Engine engine(*platform, settings);
         engine.SetService<engine::AudioMixer>(&mixer);
+        engine::UiSystem ui(engine);
+        ui.SetDefaultFont(engine::Font::Load(ContentPaths::ContentDir() + "/fonts/DejaVuSans.ttf"));
+        if (options.Headless)
+            engine.FrameEnded.Add(&adNetwork, [&engine, &adNetwork] {
+                adNetwork.AdvanceTime(std::chrono::milliseconds(
+                    static_cast<long long>(engine.Time().UnscaledDeltaTime() * 1000.0f + 0.5f)));
+            });
         GameScenes::Register(engine.Scenes(), *content);
         engine.Scenes().LoadScene(GameScenes::MainMenu);
         if (options.Frames)
@@ -107,5 +122,6 @@ int RunGameApp(const std::vector<std::string>& args, const WindowPlatformFactory
     platform->SetAudioFill({});
     MainController::ResetForNewRun();
     MainController::CreateAudioController = nullptr;
+    MainController::CreateAdManager = nullptr;
     return exitCode;
 }

@@ -14,7 +14,7 @@ const engine::WaitForSecondsRealtime MainController::HalfSecondDelay{0.5f};
 std::unique_ptr<PathsController> MainController::PathsController;
 std::unique_ptr<ResourcesController> MainController::ResourcesController;
 std::unique_ptr<SerializationController> MainController::SerializationController;
-std::function<std::unique_ptr<IAdManager>()> MainController::CreateAdManager;
+std::function<std::unique_ptr<AdManager>()> MainController::CreateAdManager;
 std::function<std::unique_ptr<IAudioController>()> MainController::CreateAudioController;
 
 namespace {
@@ -33,7 +33,7 @@ void MainController::ResetForNewRun() {
     SerializationController.reset();
 }
 
-void MainController::CreateRegistry(const MainController& self) {
+void MainController::CreateRegistry(MainController& self) {
     // The order matters: each controller reads what the ones before it built.
     const auto created = [](const char* name) { engine::Log::Info(std::string("bootstrap: created ") + name); };
     if (!SerializationController) {

@@ -8,7 +8,7 @@
 #include <memory>
 #include <optional>
 
-#include "App/IAdManager.h"
+#include "Ads/AdManager.h"
 #include "App/IAudioController.h"
 #include "Configs/GeneralSettingsConfig.h"
 #include "Configs/LocationsConfig.h"
@@ -31,7 +31,7 @@ public:
     // The first bootstrap object; every screen reaches Ads, AudioController and WorldLoadingSettings here.
     static MainController* Instance;
 
-    std::unique_ptr<IAdManager> Ads;
+    std::unique_ptr<AdManager> Ads;
     std::unique_ptr<IAudioController> AudioController;
 
     // Set when the scene is built; they outlive every scene.
@@ -63,7 +63,7 @@ public:
     static std::unique_ptr<::SerializationController> SerializationController;
 
     // How the ad manager and the audio controller are made; the app sets the real ones, tests fakes.
-    static std::function<std::unique_ptr<IAdManager>()> CreateAdManager;
+    static std::function<std::unique_ptr<AdManager>()> CreateAdManager;
     static std::function<std::unique_ptr<IAudioController>()> CreateAudioController;
 
     ~MainController() override;
@@ -84,7 +84,7 @@ protected:
     void OnDestroy() override;
 
 private:
-    static void CreateRegistry(const MainController& self);
+    static void CreateRegistry(MainController& self);
     engine::Routine ToggleMuteRoutine();
     void ApplyOneMuteRequest();
 };

@@ -4,13 +4,18 @@
 #include <optional>
 #include <string>
 
-class Task;
+#include "Models/Task.h"
 
 class WorldLoadingSettings {
 public:
     // A free drive between two stations picked on the map; either id may be absent.
     WorldLoadingSettings(std::optional<std::string> startRealStationId, std::optional<std::string> finishRealStationId)
         : FinishRealStationId(std::move(finishRealStationId)), StartRealStationId(std::move(startRealStationId)) {}
+
+    // A task's drive, from its start station to its finish station.
+    explicit WorldLoadingSettings(const ::Task& task)
+        : FinishRealStationId(task.TaskData().FinishStationId), StartRealStationId(task.TaskData().StartStationId),
+          Task(&task) {}
 
     std::optional<std::string> FinishRealStationId;
     std::optional<std::string> StartRealStationId;

@@ -2,8 +2,13 @@
 #include "Scenes/BackToMainMenu.h"
 
 #include "Scenes/GameScenes.h"
+#include "UI/ResourcesPanelView.h"
 #include "engine/Input.h"
 #include "engine/SceneManager.h"
+
+void BackToMainMenu::Awake() {
+    if (ResourcesPanelView) ResourcesPanelView->Init();
+}
 
 void BackToMainMenu::BackButtonDown() { Scenes().LoadScene(GameScenes::MainMenu); }
 

@@ -18,7 +18,7 @@ void SceneLoader::Start() {
 }
 
 void SceneLoader::SetFill(float value) {
-    if (ProgressBar) ProgressBar(value);
+    if (ProgressBar) ProgressBar->SetFillAmount(value);
 }
 
 engine::Routine SceneLoader::AsyncLoadLevel(std::string levelName) {

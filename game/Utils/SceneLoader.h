@@ -1,17 +1,17 @@
 // The loading scene's loader: loads the world scene in the background and fills a bar as it goes.
 #pragma once
 
-#include <functional>
 #include <string>
 
 #include "engine/Behaviour.h"
+#include "engine/ui/Image.h"
 
 class SceneLoader : public engine::Behaviour {
 public:
     // The progress last shown, 0 to 1.
     float Progress = 0.0f;
-    // Sets the bar's fill amount.
-    std::function<void(float)> ProgressBar;
+    // Its fill amount shows the progress.
+    engine::Image* ProgressBar = nullptr;
     std::string WorldSceneName;
 
     // The bar's value for a load progress p: a load sits at 0.9 until it is shown, so 0.9 is full.

@@ -1,26 +1,36 @@
 // The main-menu screen's behaviour.
 #include "UI/MainMenu/MainMenuView.h"
 
+#include <string>
+
 #include "Controllers/MainController.h"
+#include "Scenes/GameScenes.h"
+#include "UI/ResourcesPanelView.h"
+#include "engine/GameObject.h"
 #include "engine/SceneManager.h"
 
-void MainMenuView::Init() { _initialised = true; }
+void MainMenuView::Init() {
+    if (ResourcesPanelView) ResourcesPanelView->Init();
+    _initialised = true;
+}
 
 void MainMenuView::ShowInStartup(std::int32_t compensation) {
     if (compensation == 0) return;
     _welcomeGold = compensation;
-    _welcomeShown = true;
+    if (WelcomeText) WelcomeText->SetText("WELCOME BACK! YOUR OLD PROGRESS IS WORTH " + std::to_string(compensation) + " GOLD.");
+    if (WelcomeWindow) WelcomeWindow->SetActive(true);
 }
 
 void MainMenuView::WelcomeOkDown() {
-    if (!_welcomeShown) return;
-    _welcomeShown = false;
-    MainController::ResourcesController->AddResource(ResourceType::Gold, _welcomeGold);
+    if (_welcomeGold == 0) return;
+    const std::int32_t gift = _welcomeGold;
     _welcomeGold = 0;
+    if (WelcomeWindow) WelcomeWindow->SetActive(false);
+    MainController::ResourcesController->AddResource(ResourceType::Gold, gift);
 }
 
 void MainMenuView::StartButtonDown() {
     if (MainController::Instance) MainController::Instance->LoadWorld(WorldLoadingSettings(std::nullopt, std::nullopt));
 }
 
-void MainMenuView::TrainsButtonDown() { Scenes().LoadScene("TrainsChanger"); }
+void MainMenuView::TrainsButtonDown() { Scenes().LoadScene(GameScenes::TrainsChanger); }

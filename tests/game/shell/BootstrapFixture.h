@@ -7,13 +7,14 @@
 #include <string>
 #include <vector>
 
-#include "App/IAdManager.h"
+#include "Ads/AdManager.h"
 #include "App/IAudioController.h"
 #include "App/GameContent.h"
 #include "Controllers/MainController.h"
 #include "engine/Engine.h"
 #include "engine/Files.h"
 #include "engine/Platform.h"
+#include "engine/ui/UiSystem.h"
 #include "game/shell/TestFolder.h"
 
 namespace shell_test {
@@ -43,7 +44,8 @@ private:
     engine::Engine*& _engine;
 };
 
-class FakeAdManager final : public IAdManager {
+// The dummy ad manager, counting its start-ups; no advert SDK behind it.
+class FakeAdManager final : public AdManager {
 public:
     explicit FakeAdManager(int& inits) : _inits(inits) {}
     void Init() override { ++_inits; }
@@ -73,6 +75,7 @@ public:
         };
     }
     ~BootstrapFixture() {
+        Ui.reset();
         Engine.reset();
         MainController::ResetForNewRun();
         MainController::CreateAudioController = nullptr;
@@ -82,6 +85,8 @@ public:
     // Builds the engine with the game's scenes and loads the main menu.
     void StartGame();
     void Frames(int count) { Engine->RunFrames(count); }
+    // A mouse click at the centre of the named object of the active scene (a path like "MainMenu/StartButton").
+    void Click(const std::string& path);
     // Frames covering at least that much real time.
     void RunFor(double seconds) { Frames(static_cast<int>(seconds / FrameTime + 0.5)); }
     double Now() const { return Engine->Time().RealtimeSinceStartupAsDouble(); }
@@ -93,9 +98,10 @@ public:
     const GameConfigs& Configs = Content.Configs;
     AudioLog Audio;
     int AdInits = 0;
-    std::vector<IAdManager*> AdManagers;
+    std::vector<AdManager*> AdManagers;
     engine::HeadlessPlatform Platform;
     std::unique_ptr<engine::Engine> Engine;
+    std::unique_ptr<engine::UiSystem> Ui;
     engine::Engine* EnginePointer = nullptr;
 };
 

@@ -96,7 +96,7 @@ TEST_F(Bootstrap, ALaterBootstrapGoesAtFrameEndAndTheFirstLivesOnAcrossScenes) {
     MainController* first = MainController::Instance;
     ::ResourcesController* resources = MainController::ResourcesController.get();
     ::SerializationController* serialization = MainController::SerializationController.get();
-    IAdManager* adsInUse = first->Ads.get();
+    AdManager* adsInUse = first->Ads.get();
 
     first->LoadWorld(WorldLoadingSettings(std::string("st_01"), std::string("st_03")));
     Frames(1);
@@ -197,6 +197,46 @@ TEST_F(Bootstrap, AudioFollowsEveryFrame) {
     StartGame();
     Frames(5);
     EXPECT_GE(Audio.Updates, 4);
+}
+
+}  // namespace
+
+namespace {
+
+struct Playing : ::testing::Test, shell_test::BootstrapFixture {};
+
+TEST_F(Playing, StartButtonLeadsThroughTheLoadingBarToTheWorldAndMenuButtonBack) {
+    StartGame();
+    Frames(2);
+    Click("MainMenu/StartButton");
+    Frames(1);
+    EXPECT_EQ(ActiveScene(), GameScenes::Loading);
+    for (int i = 0; i < 10 && ActiveScene() != GameScenes::World; ++i) Frames(1);
+    ASSERT_EQ(ActiveScene(), GameScenes::World);
+    ASSERT_TRUE(MainController::Instance->WorldLoadingSettings);
+    EXPECT_FALSE(MainController::Instance->WorldLoadingSettings->Task);
+
+    Click("WorldScreen/MenuButton");
+    Frames(1);
+    EXPECT_EQ(ActiveScene(), GameScenes::MainMenu);
+    Click("MainMenu/TrainsButton");
+    Frames(1);
+    EXPECT_EQ(ActiveScene(), GameScenes::TrainsChanger);
+}
+
+TEST_F(Playing, WelcomeWindowPaysTheOldSaveGiftOnce) {
+    shell_test::WriteText(Folder.File("train02.xml"), "3\n1\n");
+    StartGame();
+    Frames(2);
+    const std::int32_t gold = MainController::ResourcesController->GetResourceCount(ResourceType::Gold);
+    engine::GameObject* window = Engine->Scenes().ActiveScene().Find("MainMenu/WelcomeWindow");
+    ASSERT_NE(window, nullptr);
+    EXPECT_TRUE(window->ActiveSelf());
+    Click("MainMenu/WelcomeWindow/OkButton");
+    EXPECT_FALSE(window->ActiveSelf());
+    EXPECT_EQ(MainController::ResourcesController->GetResourceCount(ResourceType::Gold), gold + 500);
+    Frames(1);
+    EXPECT_EQ(MainController::ResourcesController->GetResourceCount(ResourceType::Gold), gold + 500);
 }
 
 }  // namespace
