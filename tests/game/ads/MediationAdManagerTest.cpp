@@ -240,7 +240,9 @@ TEST(MediationAdManager, CachingAsksTheSdkOnlyForUnloadedInterOrRewardedWithoutA
         f.ads.CacheAdKind(c.kind);
         const Texts calls = f.sdk.Calls();
         EXPECT_EQ(calls.size(), before + (c.cacheCall ? 1 : 0));
-        if (c.cacheCall) EXPECT_EQ(calls.back(), c.cacheCall);
+        if (c.cacheCall) {
+            EXPECT_EQ(calls.back(), c.cacheCall);
+        }
         EXPECT_EQ(log.Lines(), c.logLine ? Texts{c.logLine} : Texts{});
     }
     Fixture f;

@@ -1,0 +1,46 @@
+// Ties the local network to the engine: the panel object, the stepped clock, the manager factory.
+#include "Ads/LocalAds.h"
+
+#include "Ads/LocalAdvertPanel.h"
+#include "Ads/MediationAdManager.h"
+#include "engine/Engine.h"
+#include "engine/GameObject.h"
+#include "engine/Scene.h"
+
+namespace {
+
+LocalAdNetworkScript ForMode(bool headless, LocalAdNetworkScript script) {
+    if (!headless) script.CloseAt.reset();  // the player's close button ends the advert
+    return script;
+}
+
+}  // namespace
+
+LocalAds::LocalAds(bool headless, LocalAdNetworkScript script)
+    : _headless(headless),
+      _network(ForMode(headless, std::move(script)),
+               headless ? LocalAdNetwork::TimeMode::Stepped : LocalAdNetwork::TimeMode::Real) {}
+
+LocalAds::~LocalAds() {
+    if (_engine) _engine->FrameEnded.RemoveAll(this);
+}
+
+void LocalAds::Install(engine::Engine& engine) {
+    if (_engine) return;
+    _engine = &engine;
+    engine::GameObject& owner = engine.Scenes().SurvivorScene().CreateGameObject("LocalAdverts");
+    _panel = &LocalAdvertPanel::Build(owner, _network);
+    if (_headless) {
+        engine.FrameEnded.Add(this, [this] {
+            const auto now = std::chrono::milliseconds(
+                static_cast<long long>(_engine->Time().RealtimeSinceStartupAsDouble() * 1000.0));
+            const auto step = now - _network.Now();
+            if (step.count() > 0) _network.AdvanceTime(step);
+        });
+    }
+}
+
+std::unique_ptr<IAdManager> LocalAds::CreateAdManager(engine::Engine& engine, const std::string& settingsPath) {
+    engine::Engine* e = &engine;
+    return std::make_unique<MediationAdManager>(_network, settingsPath, [e] { return e->Time().Elapsed(); });
+}
