@@ -21,23 +21,12 @@ LocalAds::LocalAds(bool headless, LocalAdNetworkScript script)
       _network(ForMode(headless, std::move(script)),
                headless ? LocalAdNetwork::TimeMode::Stepped : LocalAdNetwork::TimeMode::Real) {}
 
-LocalAds::~LocalAds() {
-    if (_engine) _engine->FrameEnded.RemoveAll(this);
-}
+LocalAds::~LocalAds() = default;
 
 void LocalAds::Install(engine::Engine& engine) {
-    if (_engine) return;
-    _engine = &engine;
     engine::GameObject& owner = engine.Scenes().SurvivorScene().CreateGameObject("LocalAdverts");
     _panel = &LocalAdvertPanel::Build(owner, _network);
-    if (_headless) {
-        engine.FrameEnded.Add(this, [this] {
-            const auto now = std::chrono::milliseconds(
-                static_cast<long long>(_engine->Time().RealtimeSinceStartupAsDouble() * 1000.0));
-            const auto step = now - _network.Now();
-            if (step.count() > 0) _network.AdvanceTime(step);
-        });
-    }
+    _panel->FollowFrameClock = _headless;
 }
 
 std::unique_ptr<IAdManager> LocalAds::CreateAdManager(engine::Engine& engine, const std::string& settingsPath) {

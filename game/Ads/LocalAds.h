@@ -27,18 +27,18 @@ public:
     LocalAdNetwork& Network() { return _network; }
 
     // Puts the advert panel among the engine's survivor objects (it lives through scene changes)
-    // and, headless, moves the network's time with the engine's real time after every frame.
+    // and, headless, has it move the network's time with the engine's real time every frame.
     void Install(engine::Engine& engine);
 
     // A MediationAdManager over the network, reading its key from settingsPath (empty: the shipped
     // settings), with the engine's game time.
     std::unique_ptr<IAdManager> CreateAdManager(engine::Engine& engine, const std::string& settingsPath = {});
 
+    // The panel of the last Install, while its engine lives.
     LocalAdvertPanel* Panel() const { return _panel; }
 
 private:
     const bool _headless;
     LocalAdNetwork _network;
-    engine::Engine* _engine = nullptr;
     LocalAdvertPanel* _panel = nullptr;
 };

@@ -3,6 +3,7 @@
 
 #include "Ads/LocalAdNetwork.h"
 #include "engine/GameObject.h"
+#include "engine/Time.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
@@ -59,6 +60,12 @@ std::string LocalAdvertPanel::CountdownText(bool rewarded, long long remainingMs
 }
 
 void LocalAdvertPanel::Update() {
+    if (_network && FollowFrameClock) {
+        const auto now = std::chrono::milliseconds(static_cast<long long>(Time().RealtimeSinceStartupAsDouble() * 1000.0));
+        const auto step = now - _network->Now();
+        if (step.count() > 0) _network->AdvanceTime(step);
+        _network->WaitIdle();
+    }
     const auto showing = _network ? _network->Showing() : std::nullopt;
     if (!showing) {
         if (_panel->ActiveSelf()) _panel->SetActive(false);

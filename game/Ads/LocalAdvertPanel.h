@@ -22,6 +22,10 @@ public:
     // Builds the panel's canvas, texts and button under owner (hidden until an advert plays).
     static LocalAdvertPanel& Build(engine::GameObject& owner, LocalAdNetwork& network);
 
+    // Headless: each frame the network's stepped time is moved to the engine's real time and the
+    // callbacks due are let through before the frame goes on, so runs repeat exactly.
+    bool FollowFrameClock = false;
+
     // What the countdown label says for an advert with that much of its length left.
     static std::string CountdownText(bool rewarded, long long remainingMs);
 

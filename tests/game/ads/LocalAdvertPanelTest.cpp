@@ -84,7 +84,7 @@ struct PanelFixture {
     LocalAdvertPanel* panel = nullptr;
 };
 
-TEST(LocalAdvertPanel, CountdownTexts) {
+TEST(AdsLocalAdvertPanel, CountdownTexts) {
     struct Case {
         bool rewarded;
         long long remaining;
@@ -98,7 +98,7 @@ TEST(LocalAdvertPanel, CountdownTexts) {
     for (const Case& c : cases) EXPECT_EQ(LocalAdvertPanel::CountdownText(c.rewarded, c.remaining), c.text);
 }
 
-TEST(LocalAdvertPanel, ShowsTheAdvertWithItsCountdownUntilThePlayerClosesIt) {
+TEST(AdsLocalAdvertPanel, ShowsTheAdvertWithItsCountdownUntilThePlayerClosesIt) {
     for (const bool waitForEnd : {true, false}) {
         SCOPED_TRACE(waitForEnd);
         PanelFixture f;
@@ -127,7 +127,7 @@ TEST(LocalAdvertPanel, ShowsTheAdvertWithItsCountdownUntilThePlayerClosesIt) {
     }
 }
 
-TEST(LocalAdvertPanel, HeadlessSetupPlaysAdvertsOnTheFrameClockAndPaysThroughTheOverlay) {
+TEST(AdsLocalAdvertPanel, HeadlessSetupPlaysAdvertsOnTheFrameClockAndPaysThroughTheOverlay) {
     shell_test::TestFolder folder;
     LocalAdNetworkScript script;
     script.LoadDelay = Ms{200};
