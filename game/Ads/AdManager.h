@@ -9,11 +9,14 @@
 #include <vector>
 
 #include "Ads/AdEvent.h"
+#include "App/IAdManager.h"
 
 using ToggleMuteDelegate = std::function<void(bool isON)>;
 using OnRewardedVideoRewardedEvent = std::function<void()>;
 
-class AdManager {
+// toggleMute (from IAdManager) asks the game to silence (false) or restore (true) its sound; it is
+// called from any thread.
+class AdManager : public IAdManager {
 public:
     using GameTimeSource = std::function<float()>;  // seconds of game time
     using SleepFor = std::function<void(std::chrono::milliseconds)>;
@@ -21,18 +24,15 @@ public:
     // Empty sources take the process's time since start and a real sleep.
     explicit AdManager(GameTimeSource gameTime = {}, SleepFor sleepFor = {});
     // Waits for the simulation threads still running.
-    virtual ~AdManager();
+    ~AdManager() override;
     AdManager(const AdManager&) = delete;
     AdManager& operator=(const AdManager&) = delete;
-
-    // Asks the game to silence (false) or restore (true) its sound; called from any thread.
-    ToggleMuteDelegate toggleMute;
 
     // Raised when a rewarded video closes and when it has earned its reward, on any thread.
     static AdEvent onRewardedVideoClosedCallback;
     static AdEvent onRewardedVideoRewardedEventCallback;
 
-    virtual void Init();
+    void Init() override;
     virtual void ShowBanner();
     virtual void HideBanner();
     virtual void ShowInterstitial(const std::string& placement);

@@ -11,7 +11,7 @@ namespace {
 using namespace ads_test;
 using Texts = std::vector<std::string>;
 
-TEST(AdManager, DummyOperationsOnlyLogTheirNames) {
+TEST(AdsDummyManager, DummyOperationsOnlyLogTheirNames) {
     AdManager ads([] { return 12.5f; });
     struct Case {
         const char* line;
@@ -48,7 +48,7 @@ TEST(AdManager, DummyOperationsOnlyLogTheirNames) {
     EXPECT_TRUE(log.Lines().empty());
 }
 
-TEST(AdManager, SimulatedRewardedVideoSilencesPaysThenRestoresAndCloses) {
+TEST(AdsDummyManager, SimulatedRewardedVideoSilencesPaysThenRestoresAndCloses) {
     GatedSleep sleep;
     AdManager ads({}, sleep.Fn());
     MuteRecorder mute;
@@ -87,7 +87,7 @@ TEST(AdManager, SimulatedRewardedVideoSilencesPaysThenRestoresAndCloses) {
     EXPECT_LT(at("Rewarded Video test started"), at("Rewarded Video test finished"));
 }
 
-TEST(AdManager, SimulationWithoutAPlacementTextReportsNoPlacementAndWithoutMuteCallbackStillRuns) {
+TEST(AdsDummyManager, SimulationWithoutAPlacementTextReportsNoPlacementAndWithoutMuteCallbackStillRuns) {
     GatedSleep sleep;
     AdManager ads({}, sleep.Fn());
     AnalyticsRecorder analytics;
@@ -100,7 +100,7 @@ TEST(AdManager, SimulationWithoutAPlacementTextReportsNoPlacementAndWithoutMuteC
     EXPECT_EQ(events.closed, 1);
 }
 
-TEST(AdManager, SecondRewardedVideoWhileTheFirstRunsKeepsBoth) {
+TEST(AdsDummyManager, SecondRewardedVideoWhileTheFirstRunsKeepsBoth) {
     GatedSleep sleep;
     StaticEventCounter events;
     {

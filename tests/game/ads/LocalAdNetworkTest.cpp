@@ -48,7 +48,7 @@ LocalAdNetworkScript Script(Ms rewardedLength, std::optional<Ms> closeAt) {
     return script;
 }
 
-TEST(LocalAdNetwork, InitialisedKindsLoadAfterTheDelayAndCallBackOnTheWorkerThread) {
+TEST(AdsLocalNetwork, InitialisedKindsLoadAfterTheDelayAndCallBackOnTheWorkerThread) {
     Fixture f(Script(Ms{3000}, Ms{3500}));
     f.network.Initialize(ValidKey, InterAndRewarded);
     f.network.WaitIdle();
@@ -74,7 +74,7 @@ TEST(LocalAdNetwork, InitialisedKindsLoadAfterTheDelayAndCallBackOnTheWorkerThre
     }
 }
 
-TEST(LocalAdNetwork, KeyOfTheWrongShapeIsRefusedAndNothingEverLoads) {
+TEST(AdsLocalNetwork, KeyOfTheWrongShapeIsRefusedAndNothingEverLoads) {
     const std::vector<std::string> keys = {
         "",
         ValidKey.substr(1),                               // 47 characters
@@ -102,7 +102,7 @@ TEST(LocalAdNetwork, KeyOfTheWrongShapeIsRefusedAndNothingEverLoads) {
     EXPECT_TRUE(LocalAdNetwork::IsValidAppKey(ValidKey));
 }
 
-TEST(LocalAdNetwork, ScriptedRewardedPlays) {
+TEST(AdsLocalNetwork, ScriptedRewardedPlays) {
     struct Case {
         const char* name;
         Ms length;
@@ -135,7 +135,7 @@ TEST(LocalAdNetwork, ScriptedRewardedPlays) {
     }
 }
 
-TEST(LocalAdNetwork, PlayerClosesTheAdvertWithItsOwnCountdown) {
+TEST(AdsLocalNetwork, PlayerClosesTheAdvertWithItsOwnCountdown) {
     for (const bool waitForEnd : {false, true}) {
         SCOPED_TRACE(waitForEnd);
         Fixture f(Script(Ms{2000}, std::nullopt));
@@ -168,7 +168,7 @@ TEST(LocalAdNetwork, PlayerClosesTheAdvertWithItsOwnCountdown) {
     }
 }
 
-TEST(LocalAdNetwork, WithoutFillEveryLoadFailsAndShowsFail) {
+TEST(AdsLocalNetwork, WithoutFillEveryLoadFailsAndShowsFail) {
     LocalAdNetworkScript script = Script(Ms{3000}, Ms{3500});
     script.Fill = false;
     Fixture f(script);
@@ -188,7 +188,7 @@ TEST(LocalAdNetwork, WithoutFillEveryLoadFailsAndShowsFail) {
     EXPECT_EQ(f.listener.Events().back(), "1000 inter loaded");
 }
 
-TEST(LocalAdNetwork, RefusedPlacementCannotBeShownAndInterstitialsCloseWithoutReward) {
+TEST(AdsLocalNetwork, RefusedPlacementCannotBeShownAndInterstitialsCloseWithoutReward) {
     LocalAdNetworkScript script = Script(Ms{3000}, Ms{2500});
     script.InterstitialLength = Ms{2000};
     script.RefusedPlacements = {"i_restart"};
@@ -206,7 +206,7 @@ TEST(LocalAdNetwork, RefusedPlacementCannotBeShownAndInterstitialsCloseWithoutRe
     EXPECT_TRUE(f.network.IsLoaded(AdKind::RewardedVideo));  // the other kind is untouched
 }
 
-TEST(LocalAdNetwork, RemovedListenerHearsNothingMoreAndAutoCacheOffNeedsACacheCall) {
+TEST(AdsLocalNetwork, RemovedListenerHearsNothingMoreAndAutoCacheOffNeedsACacheCall) {
     Fixture f(Script(Ms{1000}, Ms{1000}));
     RecordingAdListener other;
     f.network.AddRewardedVideoCallbacks(&other);

@@ -35,7 +35,7 @@ Texts Without(const Texts& calls, const std::string& prefix) {
     return out;
 }
 
-TEST(MediationAdManager, InitSetsUpTheSdkAddsEveryHandlerAndInitialisesWithTheKeyForInterAndRewarded) {
+TEST(AdsMediationManager, InitSetsUpTheSdkAddsEveryHandlerAndInitialisesWithTheKeyForInterAndRewarded) {
     shell_test::TestFolder folder;
     shell_test::WriteText(folder.File("ads.json"), "{\"AppKey\": \"" + Key + "\"}");
     FakeAdsSdk sdk;
@@ -53,7 +53,7 @@ TEST(MediationAdManager, InitSetsUpTheSdkAddsEveryHandlerAndInitialisesWithTheKe
     EXPECT_EQ(ads.LastAdTime(), 0.0f);
 }
 
-TEST(MediationAdManager, KeyOfTheWrongShapeWarnsOnceWithoutItAndLeavesAdvertsUnavailable) {
+TEST(AdsMediationManager, KeyOfTheWrongShapeWarnsOnceWithoutItAndLeavesAdvertsUnavailable) {
     shell_test::TestFolder folder;
     const std::string badKey = Key.substr(0, 40) + "XYZ";
     shell_test::WriteText(folder.File("ads.json"), "{\"AppKey\": \"" + badKey + "\"}");
@@ -73,7 +73,7 @@ TEST(MediationAdManager, KeyOfTheWrongShapeWarnsOnceWithoutItAndLeavesAdvertsUna
     EXPECT_TRUE(analytics.Reports().empty());
 }
 
-TEST(MediationAdManager, InitialisationReportIsLogged) {
+TEST(AdsMediationManager, InitialisationReportIsLogged) {
     struct Case {
         std::optional<Texts> errors;
         const char* line;
@@ -93,7 +93,7 @@ TEST(MediationAdManager, InitialisationReportIsLogged) {
     }
 }
 
-TEST(MediationAdManager, RewardedVideoIsShownOnlyWhenLoadedAndAllowed) {
+TEST(AdsMediationManager, RewardedVideoIsShownOnlyWhenLoadedAndAllowed) {
     struct Case {
         const char* name;
         bool loaded;
@@ -128,7 +128,7 @@ TEST(MediationAdManager, RewardedVideoIsShownOnlyWhenLoadedAndAllowed) {
     }
 }
 
-TEST(MediationAdManager, RewardedCallbacksFromOtherThreadsMutePayReportAndClose) {
+TEST(AdsMediationManager, RewardedCallbacksFromOtherThreadsMutePayReportAndClose) {
     Fixture f;
     f.sdk.Loaded.insert(AdKind::RewardedVideo);
     AnalyticsRecorder analytics;
@@ -149,7 +149,7 @@ TEST(MediationAdManager, RewardedCallbacksFromOtherThreadsMutePayReportAndClose)
     EXPECT_NE(log.All().find("closed, finished: true"), std::string::npos);
 }
 
-TEST(MediationAdManager, TestModeUsesTheSimulationInsteadOfTheSdk) {
+TEST(AdsMediationManager, TestModeUsesTheSimulationInsteadOfTheSdk) {
     shell_test::TestFolder folder;
     FakeAdsSdk sdk;
     GatedSleep sleep;
@@ -167,7 +167,7 @@ TEST(MediationAdManager, TestModeUsesTheSimulationInsteadOfTheSdk) {
     EXPECT_EQ(Without(sdk.Calls(), "Show").size(), sdk.Calls().size());
 }
 
-TEST(MediationAdManager, InterstitialIsShownOnlyWhenLoadedAllowedAndNotPrecache) {
+TEST(AdsMediationManager, InterstitialIsShownOnlyWhenLoadedAllowedAndNotPrecache) {
     struct Case {
         const char* name;
         bool loaded;
@@ -195,7 +195,7 @@ TEST(MediationAdManager, InterstitialIsShownOnlyWhenLoadedAllowedAndNotPrecache)
     }
 }
 
-TEST(MediationAdManager, InterstitialCloseRestoresSoundReportsItsPlacementAndRaisesNoClosedEvent) {
+TEST(AdsMediationManager, InterstitialCloseRestoresSoundReportsItsPlacementAndRaisesNoClosedEvent) {
     Fixture f;
     f.sdk.Loaded.insert(AdKind::Interstitial);
     AnalyticsRecorder analytics;
@@ -210,7 +210,7 @@ TEST(MediationAdManager, InterstitialCloseRestoresSoundReportsItsPlacementAndRai
     EXPECT_EQ(events.rewarded, 0);
 }
 
-TEST(MediationAdManager, CachingAsksTheSdkOnlyForUnloadedInterOrRewardedWithoutAutoCache) {
+TEST(AdsMediationManager, CachingAsksTheSdkOnlyForUnloadedInterOrRewardedWithoutAutoCache) {
     struct Case {
         const char* name;
         AdKind kind;
@@ -240,7 +240,9 @@ TEST(MediationAdManager, CachingAsksTheSdkOnlyForUnloadedInterOrRewardedWithoutA
         f.ads.CacheAdKind(c.kind);
         const Texts calls = f.sdk.Calls();
         EXPECT_EQ(calls.size(), before + (c.cacheCall ? 1 : 0));
-        if (c.cacheCall) EXPECT_EQ(calls.back(), c.cacheCall);
+        if (c.cacheCall) {
+            EXPECT_EQ(calls.back(), c.cacheCall);
+        }
         EXPECT_EQ(log.Lines(), c.logLine ? Texts{c.logLine} : Texts{});
     }
     Fixture f;
@@ -251,7 +253,7 @@ TEST(MediationAdManager, CachingAsksTheSdkOnlyForUnloadedInterOrRewardedWithoutA
     EXPECT_EQ(Texts(calls.end() - 2, calls.end()), (Texts{"Cache:1", "Cache:2"}));
 }
 
-TEST(MediationAdManager, BannerCallsAndLoadedCallbacksOnlyLog) {
+TEST(AdsMediationManager, BannerCallsAndLoadedCallbacksOnlyLog) {
     Fixture f;
     shell_test::LogCapture log;
     f.ads.ShowBanner();
@@ -269,7 +271,7 @@ TEST(MediationAdManager, BannerCallsAndLoadedCallbacksOnlyLog) {
     EXPECT_TRUE(f.mute.Requests().empty());
 }
 
-TEST(MediationAdManager, EveryInitialisedManagerHandlesEachCallbackWithItsOwnPlacement) {
+TEST(AdsMediationManager, EveryInitialisedManagerHandlesEachCallbackWithItsOwnPlacement) {
     shell_test::TestFolder folder;
     FakeAdsSdk sdk;
     sdk.Loaded.insert(AdKind::RewardedVideo);

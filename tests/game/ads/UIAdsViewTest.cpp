@@ -190,7 +190,9 @@ TEST(UIAdsView, LocalNetworkAdvertPaysOnTheMainThreadThenHides) {
             }
             EXPECT_FALSE(o.Open());
             EXPECT_EQ(o.rewards, c.rewards);
-            if (!c.rewards.empty()) EXPECT_EQ(paidOn, main);
+            if (!c.rewards.empty()) {
+                EXPECT_EQ(paidOn, main);
+            }
             EXPECT_EQ(mute.Requests(), (Texts{"off", "on"}));
             const Texts reports = c.rewards.empty() ? Texts{"rv_start:rv_route_end"}
                                                     : Texts{"rv_start:rv_route_end", "rv_end:rv_route_end"};
