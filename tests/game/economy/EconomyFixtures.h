@@ -57,7 +57,7 @@ protected:
         engine::Clock::SetOffsetSource([](engine::DateTime) { return LocalOffset; });
         SetLocalNow(Local(2026, 3, 10, 12));
         engine::Log::SetSink([this](engine::LogLevel level, std::string_view line) {
-            if (level == engine::LogLevel::Warning) Warnings.emplace_back(line);
+            (level == engine::LogLevel::Warning ? Warnings : InfoLines).emplace_back(line);
         });
     }
     void TearDown() override {
@@ -88,6 +88,7 @@ protected:
     static constexpr double FrameSeconds = 0.25;  // below the engine's longest frame delta
     TempFolder Folder;
     std::vector<std::string> Warnings;
+    std::vector<std::string> InfoLines;  // analytics events among them
 
 private:
     engine::HeadlessPlatform _platform;
