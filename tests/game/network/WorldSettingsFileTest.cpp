@@ -112,6 +112,10 @@ TEST(ShippedNetwork, AgreesWithTheLocationAndStationConfiguration) {
     std::set<std::string> stationIds;
     for (const auto& entry : stationsConfig->StationConfigs) stationIds.insert(entry.Id);
     for (const auto& station : RealStations(settings)) EXPECT_TRUE(stationIds.count(station->Id())) << station->Id();
+    // A configured name is a key into the shipped table, so every station shows its localised name.
+    const auto names = engine::Localisation::Load(TUBELINE_CONTENT_DIR "/localisation/en.json");
+    for (const auto& entry : stationsConfig->StationConfigs)
+        EXPECT_NE(names.Get("Stations/" + entry.Name, ""), "") << entry.Id;
     // The free start location is the one every pair must be reachable in.
     EXPECT_TRUE(locationsConfig->LocationConfigs.front().IsAvailableAtStart);
     EXPECT_EQ(locationsConfig->LocationConfigs.front().Id, "loc_01");
