@@ -17,5 +17,6 @@ std::optional<GameContent> GameContent::Load(const std::string& contentDir, std:
         if (error) *error = std::move(*bad);
         return std::nullopt;
     }
+    content.Texts = engine::Localisation::Load(contentDir + "/localisation/en.json");
     return content;
 }

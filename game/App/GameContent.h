@@ -6,12 +6,14 @@
 
 #include "Configs/GameConfigs.h"
 #include "Models/World/WorldSettings.h"
+#include "engine/Localisation.h"
 
 struct GameContent {
     GameConfigs Configs;
     ::WorldSettings WorldSettings;
+    engine::Localisation Texts;  // content/localisation/en.json; a missing table shows the fallbacks
 
-    // Reads contentDir/config and contentDir/world/WorldSettings.json. The first broken or missing
+    // Reads contentDir/config, contentDir/world/WorldSettings.json and the text table. The first broken or missing
     // file stops the reading with one line naming the file, the member and the reason.
     static std::optional<GameContent> Load(const std::string& contentDir, std::string* error);
 };

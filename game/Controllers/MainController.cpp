@@ -2,6 +2,7 @@
 #include "Controllers/MainController.h"
 
 #include "Controllers/MainMenuController.h"
+#include "Models/World/Paths/GamePathRules.h"
 #include "engine/Engine.h"
 #include "engine/GameObject.h"
 #include "engine/Log.h"
@@ -11,24 +12,29 @@
 
 MainController* MainController::Instance = nullptr;
 const engine::WaitForSecondsRealtime MainController::HalfSecondDelay{0.5f};
+std::unique_ptr<LocationsController> MainController::LocationsController;
 std::unique_ptr<PathsController> MainController::PathsController;
 std::unique_ptr<ResourcesController> MainController::ResourcesController;
 std::unique_ptr<SerializationController> MainController::SerializationController;
+std::unique_ptr<StationsController> MainController::StationsController;
 std::function<std::unique_ptr<AdManager>()> MainController::CreateAdManager;
 std::function<std::unique_ptr<IAudioController>()> MainController::CreateAudioController;
 
 namespace {
 // The route search's view of the game; lives as long as the registry.
-std::unique_ptr<BootstrapPathRules>& PathRulesOfRun() {
-    static std::unique_ptr<BootstrapPathRules> rules;
+std::unique_ptr<GamePathRules>& PathRulesOfRun() {
+    static std::unique_ptr<GamePathRules> rules;
     return rules;
 }
 }  // namespace
 
 void MainController::ResetForNewRun() {
     Instance = nullptr;
+    // Later controllers hold references to earlier ones, so they go first.
     PathsController.reset();
     PathRulesOfRun().reset();
+    StationsController.reset();
+    LocationsController.reset();
     ResourcesController.reset();
     SerializationController.reset();
 }
@@ -44,10 +50,23 @@ void MainController::CreateRegistry(MainController& self) {
         ResourcesController = std::make_unique<::ResourcesController>(*self.ResourcesConfig, *SerializationController);
         created("ResourcesController");
     }
-    // LocationsController (the resources controller, LocationsConfig) comes here.
-    // StationsController (WorldSettings.LocalPaths, StationsConfig) comes here.
+    if (!LocationsController) {
+        LocationsController =
+            std::make_unique<::LocationsController>(*ResourcesController, *self.LocationsConfig, *SerializationController);
+        created("LocationsController");
+    }
+    if (!StationsController) {
+        static const engine::Localisation noTexts;
+        StationsController = std::make_unique<::StationsController>(
+            self.WorldSettings->LocalPaths, *self.StationsConfig, *LocationsController, *SerializationController,
+            self.Localisation ? *self.Localisation : noTexts);
+        created("StationsController");
+    }
     if (!PathsController) {
-        PathRulesOfRun() = std::make_unique<BootstrapPathRules>(*self.LocationsConfig);
+        PathRulesOfRun() = std::make_unique<GamePathRules>(*LocationsController, []() -> std::optional<::PathType> {
+            if (!Instance) return std::nullopt;
+            return Instance->PathType;
+        });
         PathsController = std::make_unique<::PathsController>(self.WorldSettings->LocalPaths, *PathRulesOfRun());
         created("PathsController");
     }
@@ -56,7 +75,9 @@ void MainController::CreateRegistry(MainController& self) {
     // TrainsController (the resources controller, the locations controller, TrainsConfig) comes here.
 
     ::SerializationController::Sources sources;
+    sources.LocationDatas = [] { return MainController::LocationsController->LocationDatas(); };
     sources.ResourceDatas = [] { return MainController::ResourcesController->ResourceDatas(); };
+    sources.RealStationDatas = [] { return MainController::StationsController->RealStationDatas(); };
     SerializationController->SetSources(std::move(sources));
 }
 

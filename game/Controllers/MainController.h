@@ -16,14 +16,16 @@
 #include "Configs/StationsConfig.h"
 #include "Configs/TasksConfig.h"
 #include "Configs/TrainsConfig.h"
-#include "App/BootstrapPathRules.h"
+#include "Controllers/LocationsController.h"
 #include "Controllers/PathsController.h"
 #include "Controllers/ResourcesController.h"
 #include "Controllers/SerializationController.h"
+#include "Controllers/StationsController.h"
 #include "Enums/PathType.h"
 #include "Models/World/WorldSettings.h"
 #include "Models/WorldLoadingSettings.h"
 #include "engine/Behaviour.h"
+#include "engine/Localisation.h"
 #include "engine/Routine.h"
 
 class MainController : public engine::Behaviour {
@@ -45,6 +47,8 @@ public:
     const ::TrainsConfig* TrainsConfig = nullptr;
     // Its LocalPaths is the whole track network.
     const ::WorldSettings* WorldSettings = nullptr;
+    // The text table station names are looked up in.
+    const engine::Localisation* Localisation = nullptr;
 
     // The route of the next (or current) drive; empty until the first drive is started.
     std::optional<::WorldLoadingSettings> WorldLoadingSettings;
@@ -56,11 +60,12 @@ public:
     std::atomic<std::int32_t> toggledMuteFromAnotherThread{0};
 
     // The registry: one object each for the whole run; only the creation step writes them.
-    // Slots of controllers still to come: GeneralSettingsController, LocationsController,
-    // StationsController, TasksController, TrainsController.
+    // Slots of controllers still to come: GeneralSettingsController, TasksController, TrainsController.
+    static std::unique_ptr<::LocationsController> LocationsController;
     static std::unique_ptr<::PathsController> PathsController;
     static std::unique_ptr<::ResourcesController> ResourcesController;
     static std::unique_ptr<::SerializationController> SerializationController;
+    static std::unique_ptr<::StationsController> StationsController;
 
     // How the ad manager and the audio controller are made; the app sets the real ones, tests fakes.
     static std::function<std::unique_ptr<AdManager>()> CreateAdManager;

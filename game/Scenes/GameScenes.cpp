@@ -122,6 +122,7 @@ void BuildMainMenu(engine::Scene& scene, const GameContent& content) {
     bootstrap.TasksConfig = &configs.Tasks;
     bootstrap.TrainsConfig = &configs.Trains;
     bootstrap.WorldSettings = &content.WorldSettings;
+    bootstrap.Localisation = &content.Texts;
     bootstrap.PathType = PathType::Passenger;
 }
 

@@ -54,7 +54,8 @@ TEST_F(Bootstrap, RegistryIsCreatedOnceInItsOrderAndNotAgainOnReturnToTheMenu) {
     std::vector<std::string> created;
     for (const std::string& line : log.Lines())
         if (line.starts_with("bootstrap: created ")) created.push_back(line.substr(19));
-    EXPECT_EQ(created, (std::vector<std::string>{"SerializationController", "ResourcesController", "PathsController"}));
+    EXPECT_EQ(created, (std::vector<std::string>{"SerializationController", "ResourcesController", "LocationsController",
+                                        "StationsController", "PathsController"}));
     ASSERT_TRUE(MainController::PathsController);
 }
 
