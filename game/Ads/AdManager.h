@@ -9,14 +9,11 @@
 #include <vector>
 
 #include "Ads/AdEvent.h"
-#include "App/IAdManager.h"
 
 using ToggleMuteDelegate = std::function<void(bool isON)>;
 using OnRewardedVideoRewardedEvent = std::function<void()>;
 
-// toggleMute (from IAdManager) asks the game to silence (false) or restore (true) its sound; it is
-// called from any thread.
-class AdManager : public IAdManager {
+class AdManager {
 public:
     using GameTimeSource = std::function<float()>;  // seconds of game time
     using SleepFor = std::function<void(std::chrono::milliseconds)>;
@@ -24,15 +21,18 @@ public:
     // Empty sources take the process's time since start and a real sleep.
     explicit AdManager(GameTimeSource gameTime = {}, SleepFor sleepFor = {});
     // Waits for the simulation threads still running.
-    ~AdManager() override;
+    virtual ~AdManager();
     AdManager(const AdManager&) = delete;
     AdManager& operator=(const AdManager&) = delete;
+
+    // Asks the game to silence (false) or restore (true) its sound; called from any thread.
+    ToggleMuteDelegate toggleMute;
 
     // Raised when a rewarded video closes and when it has earned its reward, on any thread.
     static AdEvent onRewardedVideoClosedCallback;
     static AdEvent onRewardedVideoRewardedEventCallback;
 
-    void Init() override;
+    virtual void Init();
     virtual void ShowBanner();
     virtual void HideBanner();
     virtual void ShowInterstitial(const std::string& placement);

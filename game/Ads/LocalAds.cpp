@@ -29,7 +29,7 @@ void LocalAds::Install(engine::Engine& engine) {
     _panel->FollowFrameClock = _headless;
 }
 
-std::unique_ptr<IAdManager> LocalAds::CreateAdManager(engine::Engine& engine, const std::string& settingsPath) {
+std::unique_ptr<AdManager> LocalAds::CreateAdManager(engine::Engine& engine, const std::string& settingsPath) {
     engine::Engine* e = &engine;
     return std::make_unique<MediationAdManager>(_network, settingsPath, [e] { return e->Time().Elapsed(); });
 }

@@ -8,7 +8,7 @@
 
 #include "Ads/LocalAdNetwork.h"
 
-class IAdManager;
+class AdManager;
 class LocalAdvertPanel;
 
 namespace engine {
@@ -32,7 +32,7 @@ public:
 
     // A MediationAdManager over the network, reading its key from settingsPath (empty: the shipped
     // settings), with the engine's game time.
-    std::unique_ptr<IAdManager> CreateAdManager(engine::Engine& engine, const std::string& settingsPath = {});
+    std::unique_ptr<AdManager> CreateAdManager(engine::Engine& engine, const std::string& settingsPath = {});
 
     // The panel of the last Install, while its engine lives.
     LocalAdvertPanel* Panel() const { return _panel; }

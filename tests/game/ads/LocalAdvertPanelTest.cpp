@@ -140,11 +140,11 @@ TEST(AdsLocalAdvertPanel, HeadlessSetupPlaysAdvertsOnTheFrameClockAndPaysThrough
         engine.Scenes().Register("Menu", [](engine::Scene&) {});
         engine.Scenes().LoadScene("Menu");
         ads.Install(engine);
-        std::unique_ptr<IAdManager> manager = ads.CreateAdManager(engine, KeyFile(folder));
+        std::unique_ptr<AdManager> manager = ads.CreateAdManager(engine, KeyFile(folder));
         manager->Init();
         ads_test::MuteRecorder mute;
         manager->toggleMute = mute.Fn();
-        auto& adManager = dynamic_cast<AdManager&>(*manager);
+        AdManager& adManager = *manager;
 
         engine::GameObject& overlay = engine.Scenes().ActiveScene().CreateGameObject("AdsView");
         UIAdsView& view = overlay.AddComponent<UIAdsView>();
