@@ -13,8 +13,6 @@
 using ToggleMuteDelegate = std::function<void(bool isON)>;
 using OnRewardedVideoRewardedEvent = std::function<void()>;
 
-// toggleMute asks the game to silence (false) or restore (true) its sound; it is
-// called from any thread.
 class AdManager {
 public:
     using GameTimeSource = std::function<float()>;  // seconds of game time
@@ -27,13 +25,14 @@ public:
     AdManager(const AdManager&) = delete;
     AdManager& operator=(const AdManager&) = delete;
 
+    // Asks the game to silence (false) or restore (true) its sound; called from any thread.
+    ToggleMuteDelegate toggleMute;
+
     // Raised when a rewarded video closes and when it has earned its reward, on any thread.
     static AdEvent onRewardedVideoClosedCallback;
     static AdEvent onRewardedVideoRewardedEventCallback;
 
     virtual void Init();
-    // Set by the bootstrap before Init; called from any thread.
-    ToggleMuteDelegate toggleMute;
     virtual void ShowBanner();
     virtual void HideBanner();
     virtual void ShowInterstitial(const std::string& placement);

@@ -144,7 +144,7 @@ TEST(AdsLocalAdvertPanel, HeadlessSetupPlaysAdvertsOnTheFrameClockAndPaysThrough
         manager->Init();
         ads_test::MuteRecorder mute;
         manager->toggleMute = mute.Fn();
-        auto& adManager = dynamic_cast<AdManager&>(*manager);
+        AdManager& adManager = *manager;
 
         engine::GameObject& overlay = engine.Scenes().ActiveScene().CreateGameObject("AdsView");
         UIAdsView& view = overlay.AddComponent<UIAdsView>();

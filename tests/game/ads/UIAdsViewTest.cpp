@@ -7,6 +7,9 @@
 #include "Ads/LocalAdNetwork.h"
 #include "Ads/MediationAdManager.h"
 #include "engine/core/Probe.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/UiSystem.h"
 #include "game/ads/AdsTestSupport.h"
 #include "game/ads/FakeAdsSdk.h"
 #include "game/shell/TestFolder.h"
@@ -286,6 +289,43 @@ TEST(UIAdsView, ShowOnAnOpenOverlayOnlyReplacesTheAction) {
         EXPECT_EQ(paid, (Texts{"second"}));
         EXPECT_TRUE(o.Open());
     }
+}
+
+TEST(UIAdsView, BuiltOverlayBlocksTheScreenAndItsContinueButtonClosesIt) {
+    engine::HeadlessPlatform platform{{1280.0f, 720.0f}};
+    engine::Engine engine{platform, engine::EngineSettings{0.02}};
+    engine::UiSystem ui{engine};
+    engine.Scenes().Register("Menu", [](engine::Scene&) {});
+    engine.Scenes().LoadScene("Menu");
+    engine::GameObject& canvas = engine.Scenes().ActiveScene().CreateGameObject("Canvas");
+    canvas.AddComponent<engine::RectTransform>().Stretch();
+    canvas.AddComponent<engine::Canvas>();
+    UIAdsView& view = UIAdsView::Build(canvas);
+    engine.Tick();
+    EXPECT_FALSE(view.IsActiveAndEnabled());
+    EXPECT_FALSE(ui.IsPointerOverUi({100.0f, 100.0f}));
+
+    view.Show({});
+    engine.Tick();
+    EXPECT_TRUE(ui.IsPointerOverUi({100.0f, 100.0f}));  // the backdrop takes presses meant for the screen
+    const auto click = [&](engine::Vector2 p) {
+        for (auto type : {engine::InputEventType::MouseButtonDown, engine::InputEventType::MouseButtonUp}) {
+            engine::InputEvent e;
+            e.Type = type;
+            e.Position = p;
+            platform.Queue(e);
+            engine.Tick();
+        }
+    };
+    const engine::UiRect r = view.continueUI->GetComponent<engine::RectTransform>()->ScreenRect();
+    const engine::Vector2 centre = (r.Min + r.Max) * 0.5f;
+    click(centre);  // not shown yet: nothing to press
+    EXPECT_TRUE(view.IsActiveAndEnabled());
+    for (int frame = 0; frame < 400 && !view.continueUI->ActiveSelf(); ++frame) engine.Tick();
+    ASSERT_TRUE(view.continueUI->ActiveSelf());
+    EXPECT_FALSE(view.loadingUI->ActiveSelf());
+    click(centre);
+    EXPECT_FALSE(view.IsActiveAndEnabled());
 }
 
 }  // namespace
