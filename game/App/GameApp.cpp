@@ -4,8 +4,8 @@
 #include <ostream>
 #include <random>
 
-#include "Ads/LocalAdNetwork.h"
-#include "Ads/MediationAdManager.h"
+#include "Ads/AdManager.h"
+#include "Ads/LocalAds.h"
 #include "Analytics/MetricsAnalyticsProvider.h"
 #include "App/AppOptions.h"
 #include "App/ContentPaths.h"
@@ -91,10 +91,8 @@ int RunGameApp(const std::vector<std::string>& args, const WindowPlatformFactory
     MainController::CreateAudioController = [&mixer] {
         return std::make_unique<MixerAudioController>(mixer, SavedVolumes);
     };
-    // The advert network outlives every ad manager made over it. A headless run moves its clock
-    // with the frames, so adverts take as long in frames as they would in seconds.
-    LocalAdNetwork adNetwork({}, options.Headless ? LocalAdNetwork::TimeMode::Stepped : LocalAdNetwork::TimeMode::Real);
-    MainController::CreateAdManager = [&adNetwork] { return std::make_unique<MediationAdManager>(adNetwork); };
+    // The advert network outlives the engine and every ad manager made over it.
+    LocalAds ads(options.Headless);
 
     MainController::ResetForNewRun();
     int exitCode = ExitOk;
@@ -103,11 +101,9 @@ int RunGameApp(const std::vector<std::string>& args, const WindowPlatformFactory
         engine.SetService<engine::AudioMixer>(&mixer);
         engine::UiSystem ui(engine);
         ui.SetDefaultFont(engine::Font::Load(ContentPaths::ContentDir() + "/fonts/DejaVuSans.ttf"));
-        if (options.Headless)
-            engine.FrameEnded.Add(&adNetwork, [&engine, &adNetwork] {
-                adNetwork.AdvanceTime(std::chrono::milliseconds(
-                    static_cast<long long>(engine.Time().UnscaledDeltaTime() * 1000.0f + 0.5f)));
-            });
+        // In a window the advert panel plays over every screen; headless, the network follows the frames.
+        ads.Install(engine);
+        MainController::CreateAdManager = [&ads, &engine] { return ads.CreateAdManager(engine); };
         GameScenes::Register(engine.Scenes(), *content);
         engine.Scenes().LoadScene(GameScenes::MainMenu);
         if (options.Frames)
