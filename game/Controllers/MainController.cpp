@@ -12,11 +12,14 @@
 
 MainController* MainController::Instance = nullptr;
 const engine::WaitForSecondsRealtime MainController::HalfSecondDelay{0.5f};
+std::unique_ptr<GeneralSettingsController> MainController::GeneralSettingsController;
 std::unique_ptr<LocationsController> MainController::LocationsController;
 std::unique_ptr<PathsController> MainController::PathsController;
 std::unique_ptr<ResourcesController> MainController::ResourcesController;
 std::unique_ptr<SerializationController> MainController::SerializationController;
 std::unique_ptr<StationsController> MainController::StationsController;
+std::unique_ptr<TasksController> MainController::TasksController;
+std::unique_ptr<TrainsController> MainController::TrainsController;
 std::function<std::unique_ptr<AdManager>()> MainController::CreateAdManager;
 std::function<std::unique_ptr<IAudioController>()> MainController::CreateAudioController;
 
@@ -31,6 +34,9 @@ std::unique_ptr<GamePathRules>& PathRulesOfRun() {
 void MainController::ResetForNewRun() {
     Instance = nullptr;
     // Later controllers hold references to earlier ones, so they go first.
+    TrainsController.reset();
+    GeneralSettingsController.reset();
+    TasksController.reset();
     PathsController.reset();
     PathRulesOfRun().reset();
     StationsController.reset();
@@ -70,13 +76,31 @@ void MainController::CreateRegistry(MainController& self) {
         PathsController = std::make_unique<::PathsController>(self.WorldSettings->LocalPaths, *PathRulesOfRun());
         created("PathsController");
     }
-    // TasksController (the locations controller, the paths controller, TasksConfig) comes here.
-    // GeneralSettingsController (GeneralSettingsConfig) comes here.
-    // TrainsController (the resources controller, the locations controller, TrainsConfig) comes here.
+    // The countdowns and the VIP refresh run on this object, which outlives every scene.
+    if (!TasksController) {
+        TasksController = std::make_unique<::TasksController>(*LocationsController, *PathsController,
+                                                             *StationsController, *self.TasksConfig,
+                                                             *SerializationController, self);
+        created("TasksController");
+    }
+    if (!GeneralSettingsController) {
+        GeneralSettingsController = std::make_unique<::GeneralSettingsController>(*self.GeneralSettingsConfig,
+                                                                                 *SerializationController, self);
+        created("GeneralSettingsController");
+    }
+    if (!TrainsController) {
+        TrainsController = std::make_unique<::TrainsController>(*ResourcesController, *LocationsController,
+                                                               *self.TrainsConfig, *GeneralSettingsController,
+                                                               *SerializationController);
+        created("TrainsController");
+    }
 
     ::SerializationController::Sources sources;
+    sources.GeneralSettingsData = [] { return MainController::GeneralSettingsController->GeneralSettingsData(); };
     sources.LocationDatas = [] { return MainController::LocationsController->LocationDatas(); };
+    sources.TrainDatas = [] { return MainController::TrainsController->TrainDatas(); };
     sources.ResourceDatas = [] { return MainController::ResourcesController->ResourceDatas(); };
+    sources.TaskDatas = [] { return MainController::TasksController->TaskDatas(); };
     sources.RealStationDatas = [] { return MainController::StationsController->RealStationDatas(); };
     SerializationController->SetSources(std::move(sources));
 }

@@ -16,11 +16,14 @@
 #include "Configs/StationsConfig.h"
 #include "Configs/TasksConfig.h"
 #include "Configs/TrainsConfig.h"
+#include "Controllers/GeneralSettingsController.h"
 #include "Controllers/LocationsController.h"
 #include "Controllers/PathsController.h"
 #include "Controllers/ResourcesController.h"
 #include "Controllers/SerializationController.h"
 #include "Controllers/StationsController.h"
+#include "Controllers/TasksController.h"
+#include "Controllers/TrainsController.h"
 #include "Enums/PathType.h"
 #include "Models/World/WorldSettings.h"
 #include "Models/WorldLoadingSettings.h"
@@ -60,12 +63,14 @@ public:
     std::atomic<std::int32_t> toggledMuteFromAnotherThread{0};
 
     // The registry: one object each for the whole run; only the creation step writes them.
-    // Slots of controllers still to come: GeneralSettingsController, TasksController, TrainsController.
+    static std::unique_ptr<::GeneralSettingsController> GeneralSettingsController;
     static std::unique_ptr<::LocationsController> LocationsController;
     static std::unique_ptr<::PathsController> PathsController;
     static std::unique_ptr<::ResourcesController> ResourcesController;
     static std::unique_ptr<::SerializationController> SerializationController;
     static std::unique_ptr<::StationsController> StationsController;
+    static std::unique_ptr<::TasksController> TasksController;
+    static std::unique_ptr<::TrainsController> TrainsController;
 
     // How the ad manager and the audio controller are made; the app sets the real ones, tests fakes.
     static std::function<std::unique_ptr<AdManager>()> CreateAdManager;

@@ -5,12 +5,13 @@
 
 #include "Analytics/GameAnalytics.h"
 #include "Controllers/GeneralSettingsController.h"
+#include "Controllers/LocationsController.h"
 #include "Controllers/ResourcesController.h"
 #include "Controllers/SerializationController.h"
 #include "engine/Log.h"
 
 TrainsController::TrainsController(ResourcesController& resourcesController,
-                                   const LocationsController* locationsController, const ::TrainsConfig& trainsConfig,
+                                   const LocationsController& locationsController, const ::TrainsConfig& trainsConfig,
                                    GeneralSettingsController& generalSettingsController,
                                    SerializationController& serialization)
     : _resourcesController(resourcesController),
@@ -124,8 +125,7 @@ const TrainConfig* TrainsController::GetTrainConfig(const std::string& trainId) 
 }
 
 bool TrainsController::IsTrainUnlocked(const Train& train) const {
-    const std::int32_t unlocked = 0;  // until the locations controller is wired in
-    return unlocked >= train.LocationsCountForUnlock();
+    return static_cast<std::int64_t>(_locationsController.GetUnlockedLocationsCount()) >= train.LocationsCountForUnlock();
 }
 
 void TrainsController::SaveTrains() { _serialization.Save(); }

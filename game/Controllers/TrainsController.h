@@ -21,9 +21,9 @@ class SerializationController;
 class TrainsController {
 public:
     // Takes the saved records when the save file was read, else a record per configured train.
-    // The general settings name the selected train, so they exist first. locationsController may be
-    // null, and then no train that needs a location is unlocked.
-    TrainsController(ResourcesController& resourcesController, const LocationsController* locationsController,
+    // The general settings name the selected train, so they exist first. Every controller given
+    // outlives this one.
+    TrainsController(ResourcesController& resourcesController, const LocationsController& locationsController,
                      const ::TrainsConfig& trainsConfig, GeneralSettingsController& generalSettingsController,
                      SerializationController& serialization);
 
@@ -56,12 +56,13 @@ public:
     const std::shared_ptr<Train>& GetTrain(int index) const { return Trains.at(static_cast<std::size_t>(index)); }
     // Null for an id no configured train has.
     const TrainConfig* GetTrainConfig(const std::string& trainId) const;
+    // Enough locations are unlocked for it.
     bool IsTrainUnlocked(const Train& train) const;
     void SaveTrains();
 
 private:
     ResourcesController& _resourcesController;
-    const LocationsController* _locationsController;
+    const LocationsController& _locationsController;
     ::TrainsConfig _trainsConfig;
     GeneralSettingsController& _generalSettingsController;
     SerializationController& _serialization;

@@ -21,3 +21,16 @@ float RandomHelper::GetWeightAfterDraw(float weight, bool isDrawn) {
     const float changed = isDrawn ? weight * DrawnWeightMultiplier : weight + NotDrawnWeightIncrease;
     return std::max(changed, MinWeight);
 }
+
+std::shared_ptr<RealStation> RandomHelper::GetPseudoRandomStation(
+    const std::vector<std::shared_ptr<RealStation>>& stations,
+    const std::vector<std::shared_ptr<RealStation>>& registryStations) {
+    if (stations.empty()) return nullptr;
+    std::vector<float> weights;
+    weights.reserve(stations.size());
+    for (const auto& station : stations) weights.push_back(station->WeightToDropInTask());
+    std::shared_ptr<RealStation> drawn = stations[static_cast<std::size_t>(GetRandomIndex(weights))];
+    for (const auto& station : registryStations)
+        station->SetWeightToDropInTask(GetWeightAfterDraw(station->WeightToDropInTask(), station->Equals(*drawn)));
+    return drawn;
+}

@@ -88,3 +88,44 @@ TEST(RandomHelperWeightTest, DrawHalvesOthersGrowAndNoneFallsBelowAHundredth) {
 }
 
 }  // namespace
+
+namespace {
+
+std::shared_ptr<RealStation> WeightedStation(const std::string& id, float weight) {
+    auto station = std::make_shared<RealStation>(std::array<WayPointPtr, 2>{}, id, "loc", 0.0f);
+    station->RealStationData = std::make_shared<RealStationData>(id, weight);
+    return station;
+}
+
+TEST_F(RandomHelperTest, StationDrawHalvesTheDrawnWeightAndRaisesTheOthersAcrossTheRegistry) {
+    const auto a = WeightedStation("a", 1.0f);
+    const auto b = WeightedStation("b", 1.0f);
+    const auto c = WeightedStation("c", 1.0f);
+    const auto locked = WeightedStation("locked", 0.3f);
+    const std::vector<std::shared_ptr<RealStation>> registry = {a, b, c, locked};
+
+    _random.PushFloats({1.5f});  // falls into b
+    EXPECT_EQ(RandomHelper::GetPseudoRandomStation({a, b, c}, registry), b);
+    EXPECT_EQ(a->WeightToDropInTask(), 1.1f);
+    EXPECT_EQ(b->WeightToDropInTask(), 0.5f);
+    EXPECT_EQ(c->WeightToDropInTask(), 1.1f);
+    EXPECT_EQ(locked->WeightToDropInTask(), 0.3f + 0.1f);
+    EXPECT_EQ(b->RealStationData->WeightToDropInTask, 0.5f);  // written through to the save record
+}
+
+TEST_F(RandomHelperTest, AStationDrawnAgainAndAgainStopsAtAHundredth) {
+    const auto low = WeightedStation("low", 0.015f);
+    const auto high = WeightedStation("high", 0.0f);
+    _random.PushFloats({0.0f});
+    EXPECT_EQ(RandomHelper::GetPseudoRandomStation({low, high}, {low, high}), low);
+    EXPECT_EQ(low->WeightToDropInTask(), 0.01f);
+    EXPECT_EQ(high->WeightToDropInTask(), 0.1f);
+    // Another object with the same Id is the same station.
+    const auto twin = WeightedStation("low", 9.0f);
+    _random.PushFloats({0.0f});
+    EXPECT_EQ(RandomHelper::GetPseudoRandomStation({twin}, {low, high}), twin);
+    EXPECT_EQ(low->WeightToDropInTask(), 0.01f);
+    EXPECT_EQ(twin->WeightToDropInTask(), 9.0f);  // not in the registry: untouched
+}
+
+}  // namespace

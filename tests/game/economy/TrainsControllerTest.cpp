@@ -7,6 +7,7 @@
 #include <filesystem>
 
 #include "Controllers/GeneralSettingsController.h"
+#include "Controllers/LocationsController.h"
 #include "Controllers/ResourcesController.h"
 #include "Controllers/SerializationController.h"
 #include "game/economy/EconomyFixtures.h"
@@ -25,13 +26,21 @@ protected:
         trainsConfig.TrainConfigs[1].CostInGoldOfUpgradeSpeed = 120;
         trainsConfig.TrainConfigs[1].EngineSpeedMax = 250.0f;
         trainsConfig.TrainConfigs[1].ValueOfUpgradeSpeed = 15.0f;
+        for (int i = 1; i <= 4; ++i) {
+            LocationsConfig::LocationConfig location;
+            location.Id = "loc_" + std::to_string(i);
+            location.IsAvailableAtStart = i == 1;
+            location.UnlockCostInGold = 0;
+            locationsConfig.LocationConfigs.push_back(location);
+        }
     }
 
     void Start() {
         serialization.emplace();
         resources.emplace(resourcesConfig, *serialization);
+        locations.emplace(*resources, locationsConfig, *serialization);
         settings.emplace(GeneralSettingsConfig{}, *serialization, Host);
-        trains.emplace(*resources, nullptr, trainsConfig, *settings, *serialization);
+        trains.emplace(*resources, *locations, trainsConfig, *settings, *serialization);
         SerializationController::Sources sources;
         sources.GeneralSettingsData = [this] { return settings->GeneralSettingsData(); };
         sources.ResourceDatas = [this] { return resources->ResourceDatas(); };
@@ -65,9 +74,11 @@ protected:
     }
 
     TrainsConfig trainsConfig;
+    LocationsConfig locationsConfig;  // loc_1 open, three more that cost nothing
     ResourcesConfig resourcesConfig{/*InitialDiamondsCount*/ 10, /*InitialGoldCount*/ 300};
     std::optional<SerializationController> serialization;
     std::optional<ResourcesController> resources;
+    std::optional<LocationsController> locations;
     std::optional<GeneralSettingsController> settings;
     std::optional<TrainsController> trains;
 };
@@ -219,6 +230,22 @@ TEST_F(TrainsTest, SelectingMovesTheFlagStoresTheIdAndSavesEvenForTheCurrentTrai
     EXPECT_EQ(SelectedIds(), std::vector<std::string>{"c"});
     EXPECT_EQ(trains->GetCurrentTrainIndex(), 2);
     EXPECT_EQ(ReadSave()["GeneralSettingsData"]["TrainIdSelected"], "c");
+}
+
+TEST_F(TrainsTest, TrainsUnlockWithEnoughUnlockedLocations) {
+    trainsConfig.TrainConfigs[0].LocationsCountForUnlock = 1;
+    trainsConfig.TrainConfigs[1].LocationsCountForUnlock = 2;
+    Start();
+    Train& c = TrainAt(2);  // needs 3
+    EXPECT_TRUE(trains->IsTrainUnlocked(TrainAt(0)));
+    EXPECT_FALSE(trains->IsTrainUnlocked(TrainAt(1)));
+    EXPECT_FALSE(trains->IsTrainUnlocked(c));
+    ASSERT_TRUE(locations->BuyLocation(*locations->GetLocation("loc_3")));
+    EXPECT_TRUE(trains->IsTrainUnlocked(TrainAt(1)));
+    EXPECT_FALSE(trains->IsTrainUnlocked(c));
+    ASSERT_TRUE(locations->BuyLocation(*locations->GetLocation("loc_2")));
+    EXPECT_TRUE(trains->IsTrainUnlocked(c));
+    EXPECT_FALSE(c.IsBought());  // unlocking is no purchase
 }
 
 TEST_F(TrainsTest, ConfigLookupByExactId) {

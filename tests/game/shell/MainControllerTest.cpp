@@ -55,7 +55,8 @@ TEST_F(Bootstrap, RegistryIsCreatedOnceInItsOrderAndNotAgainOnReturnToTheMenu) {
     for (const std::string& line : log.Lines())
         if (line.starts_with("bootstrap: created ")) created.push_back(line.substr(19));
     EXPECT_EQ(created, (std::vector<std::string>{"SerializationController", "ResourcesController", "LocationsController",
-                                        "StationsController", "PathsController"}));
+                                        "StationsController", "PathsController", "TasksController",
+                                        "GeneralSettingsController", "TrainsController"}));
     ASSERT_TRUE(MainController::PathsController);
 }
 
