@@ -114,11 +114,7 @@ engine::Routine GeneralSettingsController::GetDiamondsByAdsTimerExecute() {
 
 engine::RoutineHandle GeneralSettingsController::StartRoutine(engine::Routine routine) {
     _routineEngine = _routineHost.GetEngine();
-    // The bootstrap builds its controllers in Awake, before it takes part in frames; until then the
-    // engine itself keeps the routine, which also lives through scene changes.
-    if (_routineHost.IsActiveAndEnabled()) return _routineHost.StartCoroutine(std::move(routine));
-    if (_routineEngine != nullptr) return _routineEngine->StartRoutine(std::move(routine));
-    return {};
+    return _routineHost.StartCoroutine(std::move(routine));
 }
 
 void GeneralSettingsController::StopRoutine(engine::RoutineHandle& handle) {

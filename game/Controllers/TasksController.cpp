@@ -256,11 +256,7 @@ void TasksController::SaveTasks() { _serialization.Save(); }
 
 engine::RoutineHandle TasksController::UpdateVipTasks() {
     _routineEngine = _routineHost.GetEngine();
-    // The bootstrap builds its controllers in Awake, before it takes part in frames; until then the
-    // engine itself keeps the routine, which also lives through scene changes.
-    if (_routineHost.IsActiveAndEnabled()) return _routineHost.StartCoroutine(UpdateVipTasksRoutine());
-    if (_routineEngine != nullptr) return _routineEngine->StartRoutine(UpdateVipTasksRoutine());
-    return {};
+    return _routineHost.StartCoroutine(UpdateVipTasksRoutine());
 }
 
 engine::Routine TasksController::UpdateVipTasksRoutine() {

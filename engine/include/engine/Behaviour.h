@@ -57,6 +57,7 @@ private:
 
     bool _started = false;
     bool _startQueued = false;
+    bool _inAwake = false;  // routines may start during Awake, before the behaviour goes live
     unsigned char _missingHooks = 0;  // bit per Hook this behaviour does not have
     int _hookSlots[HookCount] = {-1, -1, -1, -1};  // its place in each engine list while live
     int _routineCount = 0;   // routines this behaviour owns that have not ended

@@ -10,7 +10,11 @@
 
 namespace engine {
 
-void Behaviour::EngineAwake() { Awake(); }
+void Behaviour::EngineAwake() {
+    _inAwake = true;
+    Awake();
+    _inAwake = false;
+}
 
 void Behaviour::EngineLive(bool live) {
     engine::Engine* engine = GetEngine();
@@ -61,7 +65,10 @@ void Behaviour::OnGUI() { DropHook(GuiHook); }
 
 RoutineHandle Behaviour::StartCoroutine(Routine routine) {
     engine::Engine* engine = GetEngine();
-    if (engine == nullptr || !IsLive()) {
+    // Awake runs just before the behaviour goes live, so routines started there are allowed; they
+    // are stopped again if Awake leaves the behaviour switched off.
+    const bool awakeningLive = _inAwake && Enabled() && GameObject().ActiveInHierarchy();
+    if (engine == nullptr || !(IsLive() || awakeningLive)) {
         Log::Warning("StartCoroutine: '" + GameObject().HierarchyPath() + "' is not active, so nothing was started");
         return {};
     }

@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <vector>
 
+#include "engine/Behaviour.h"
 #include "engine/Engine.h"
 #include "engine/GameObject.h"
 #include "engine/RenderCollector.h"
@@ -30,13 +31,18 @@ bool ObjectRuns(const GameObject& object) {
 }  // namespace
 
 void Lifecycle::Apply(Component& c, bool objectActive) {
+    bool justAwoken = false;
     if (!c._awoken && objectActive) {
         c._awoken = true;
+        justAwoken = true;
         c.EngineAwake();
     }
     // Awake may have switched things; read them again.
     GameObject& owner = *c._gameObject;
     const bool live = !c._tornDown && ObjectRuns(owner) && owner.ActiveInHierarchy() && c._enabled && c._awoken;
+    // Routines started in an Awake that switched its own behaviour off never run.
+    if (justAwoken && !live)
+        if (auto* behaviour = dynamic_cast<Behaviour*>(&c)) behaviour->StopAllCoroutines();
     if (live == c._live) return;
     c._live = live;
     if (Engine* engine = owner.GetEngine()) Lifecycle::ListRenderer(*engine, c, live);

@@ -181,3 +181,46 @@ TEST_F(RoutineFixture, AnInactiveBehaviourStartsNothing) {
     EXPECT_TRUE(h.IsDone());
     EXPECT_TRUE(runner.Steps.empty());
 }
+
+namespace {
+
+// Starts its routine while it wakes, as long-lived objects do when they set themselves up.
+class StartsInAwake : public engine::Behaviour {
+public:
+    bool SwitchOffInAwake = false;
+    int Ticks = 0;
+    bool Started = false;
+
+protected:
+    void Awake() override {
+        Started = static_cast<bool>(StartCoroutine(Count()));
+        if (SwitchOffInAwake) GameObject().SetActive(false);
+    }
+
+private:
+    engine::Routine Count() {
+        while (true) {
+            ++Ticks;
+            co_await engine::NextFrame{};
+        }
+    }
+};
+
+}  // namespace
+
+TEST(RoutineInAwake, StartsAndRunsButStopsIfAwakeSwitchesItsObjectOff) {
+    for (const bool switchOff : {false, true}) {
+        TestEngine t(0.1);
+        engine::GameObject& object = t.Scene().CreateGameObject("Waking");
+        object.SetActive(false);
+        auto& waking = object.AddComponent<StartsInAwake>();
+        waking.SwitchOffInAwake = switchOff;
+        object.SetActive(true);
+        t.engine.RunFrames(3);
+        EXPECT_TRUE(waking.Started) << switchOff;
+        if (switchOff)
+            EXPECT_EQ(waking.Ticks, 1) << "ran only up to its first wait";
+        else
+            EXPECT_GE(waking.Ticks, 3);
+    }
+}
