@@ -107,6 +107,7 @@ std::map<std::string, std::shared_ptr<IStation>> MakeStations(const WorldSetting
 WorldSettings MakeSettings(const WorldSettingsRecord& file, const std::vector<std::string>& locationIds) {
     const std::map<std::string, std::shared_ptr<IStation>> stations = MakeStations(file, locationIds);
     WorldSettings settings;
+    for (const StationRecord& record : file.Stations) settings.Stations.push_back(stations.at(record.Key));
     for (std::size_t i = 0; i < file.LocalPaths.size(); ++i) {
         const LocalPathRecord& r = file.LocalPaths[i];
         const std::string name = "LocalPaths[" + std::to_string(i) + "] " + Quoted(r.MapLocalPathName);

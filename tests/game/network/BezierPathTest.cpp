@@ -6,6 +6,7 @@
 #include <cmath>
 #include <cstdlib>
 #include <cstring>
+#include <limits>
 #include <new>
 #include <random>
 
@@ -159,6 +160,10 @@ TEST(BezierPath, AStraightTrackOfTenUnits) {
     EXPECT_FALSE(path.IsEndPath(9.0f));
     EXPECT_FALSE(path.IsEndPath(0.0f));
     EXPECT_FALSE(path.IsEndPath(-5.0f));
+    // A distance that is no number is not positive: the lookup stays at the start and the track goes on.
+    const float nan = std::numeric_limits<float>::quiet_NaN();
+    EXPECT_FALSE(path.IsEndPath(nan));
+    EXPECT_TRUE(Lookup(path, nan).Position.ExactlyEquals({0, 0, 0}));
 }
 
 TEST(BezierPath, AlongACornerAndOverARepeatedPoint) {
@@ -201,6 +206,7 @@ TEST(BezierPath, TracksOfFewerThanTwoPoints) {
     EXPECT_TRUE(s.IsInAirspace);
     EXPECT_TRUE(single.IsEndPath(0.5f));
     EXPECT_FALSE(single.IsEndPath(0.0f));
+    EXPECT_FALSE(single.IsEndPath(std::numeric_limits<float>::quiet_NaN()));
     const BezierPath empty({});
     EXPECT_TRUE(Lookup(empty, 1.0f).Position.ExactlyEquals({0, 0, 0}));
     EXPECT_TRUE(empty.IsEndPath(1.0f));

@@ -162,6 +162,24 @@ TEST(WorldSettingsFile, TheStoredFormKeepsTheNetwork) {
     EXPECT_EQ(read.LocalPaths[2].RealStations[0]->CurrentLocationId(), "loc_02");
 }
 
+TEST(WorldSettingsFile, ALinkedBorderStationThatNoLocalPathNamesKeepsItsLink) {
+    const auto a = Real("st_01", "loc_01", Point(0, 0, 0, 0, true), Point(10, 0, 0, 0, true));
+    const auto e = Border("e", "loc_01", Point(50.0f));
+    const auto far = Border("f", "loc_02", Point(51.0f));
+    e->ConnectedBorderStation = far;
+    WorldSettings settings;
+    settings.LocalPaths.push_back(Stretch({a, e}, {{Point(30.0f)}}, "m1"));
+
+    const std::string text = WorldSettingsFile::Format(WorldSettingsFile::Write(settings));
+    WorldSettings read;
+    ASSERT_EQ(WorldSettingsFile::Read(*engine::ParseJson(text), LocationIds, read), std::nullopt);
+    const auto linked = read.LocalPaths[0].BorderStations[0]->ConnectedBorderStation.lock();
+    ASSERT_NE(linked, nullptr);
+    EXPECT_EQ(linked->Id(), "f");
+    EXPECT_EQ(linked->CurrentLocationId(), "loc_02");
+    EXPECT_EQ(WorldSettingsFile::Format(WorldSettingsFile::Write(read)), text);
+}
+
 TEST(WorldSettingsFile, BrokenFilesAreRefusedWithOneLineNamingTheProblem) {
     const auto good = [] {
         return Json::parse(R"({

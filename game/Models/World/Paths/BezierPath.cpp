@@ -85,7 +85,8 @@ Vector3 BezierPath::GetPositionByDistance(float dist, Vector3& rotation, bool& i
 }
 
 bool BezierPath::IsEndPath(float dist) const {
-    if (dist <= 0.0f) return false;
+    // Not positive, NaN included: the lookup then stays at the start, so the track has not ended.
+    if (!(dist > 0.0f)) return false;
     if (_pathPoints.size() < 2) return true;
     return !_stretches.Find(dist);
 }
