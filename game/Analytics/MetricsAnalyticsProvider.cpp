@@ -52,15 +52,16 @@ bool MetricsAnalyticsProvider::Activate() {
 
 bool MetricsAnalyticsProvider::Activate(const std::string& settingsPath, engine::Prefs& prefs, LocalAnalyticsSdk& sdk) {
     std::optional<std::string> apiKey = ReadApiKey(settingsPath);
-    if (!apiKey) return false;
     AnalyticsSdkConfig config;
-    config.ApiKey = std::move(*apiKey);
     config.CrashReporting = false;
     config.SessionTimeoutSeconds = 10;
     config.LocationTracking = false;
     config.Logs = false;
+    // Asked even when analytics stays off: the app has run, so a later run is not a first launch.
     config.HandleFirstActivationAsUpdate = !IsFirstLaunch(prefs);
     config.DataSending = true;
+    if (!apiKey) return false;
+    config.ApiKey = std::move(*apiKey);
     return sdk.Activate(config);
 }
 

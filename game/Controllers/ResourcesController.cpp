@@ -78,7 +78,7 @@ void ResourcesController::AddResource(ResourceType resourceType, std::int32_t co
 bool ResourcesController::RemoveResource(ResourceType resourceType, std::int32_t count) {
     Resource& resource = GetResource(resourceType);
     if (resource.Count() < count) return false;
-    resource.AddCount(-count);
+    resource.AddCount(-static_cast<std::int64_t>(count));
     SaveResources();
     OnResourceUpdated.Invoke(resourceType);
     return true;

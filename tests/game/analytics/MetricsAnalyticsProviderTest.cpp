@@ -102,19 +102,24 @@ TEST_F(MetricsProvider, BadKeySettingsLeaveAnalyticsOffWithOneWarningThatHidesTh
         R"({"Other": "x"})",
         "not json",
     };
-    for (const std::string& text : bad) {
+    for (std::size_t i = 0; i < bad.size(); ++i) {
+        const std::string& text = bad[i];
         shell_test::WriteText(settings, text);
         shell_test::LogCapture log;
         LocalAnalyticsSdk off{folder.File("off.jsonl")};
-        EXPECT_FALSE(MetricsAnalyticsProvider::Activate(settings, prefs, off)) << text;
+        engine::Prefs fresh{folder.File("prefs" + std::to_string(i) + ".json")};
+        EXPECT_FALSE(MetricsAnalyticsProvider::Activate(settings, fresh, off)) << text;
         EXPECT_FALSE(off.IsActivated());
         EXPECT_EQ(log.Lines().size(), 1u) << text;
         EXPECT_EQ(log.All().find("0a1b2c3d"), std::string::npos) << text;
+        // The app has run even with analytics off: a later run is not a first launch.
+        EXPECT_TRUE(fresh.HasKey("FirstTimeLaunch")) << text;
         off.ReportEvent("route_start");
         EXPECT_TRUE(shell_test::ReadLines(folder.File("off.jsonl")).empty());
     }
     std::filesystem::remove(settings);
     EXPECT_FALSE(MetricsAnalyticsProvider::Activate(settings, prefs, sdk));
+    EXPECT_TRUE(prefs.HasKey("FirstTimeLaunch"));
 }
 
 TEST_F(MetricsProvider, AdvertCallsFromSeveralThreadsWriteWholeLines) {

@@ -95,6 +95,24 @@ TEST_F(Resources, EachChangeIsOnDiskBeforeListenersHearOfItAndNamesOnlyItsCurren
     EXPECT_EQ(events.size(), 3u);
 }
 
+TEST_F(Resources, BalancesStopAtThe32BitLimitsInsteadOfWrappingAround) {
+    Start();
+    struct Case {
+        std::int32_t add;
+        std::int32_t gold;
+    };
+    // From 150 gold: grants past the top stay at the top, payments past the bottom stay at the bottom.
+    for (const Case c : {Case{INT32_MAX, INT32_MAX}, Case{999999, INT32_MAX}, Case{INT32_MIN, -1}, Case{INT32_MIN, INT32_MIN},
+                         Case{-1, INT32_MIN}, Case{INT32_MAX, -1}}) {
+        resources->AddResource(ResourceType::Gold, c.add);
+        EXPECT_EQ(resources->GetResourceCount(ResourceType::Gold), c.gold) << c.add;
+    }
+    // No balance is below the most negative amount, so removing it adds 2^31.
+    ASSERT_TRUE(resources->RemoveResource(ResourceType::Gold, INT32_MIN));
+    EXPECT_EQ(resources->GetResourceCount(ResourceType::Gold), INT32_MAX);
+    EXPECT_EQ(SavedResources().at(0), (std::pair<int, int>{0, INT32_MAX}));
+}
+
 TEST_F(Resources, SaveLackingACurrencyGetsItBackAtZero) {
     shell_test::WriteText(SavePath(), R"({"ResourceDatas": [{"Count": 40, "ResourceType": 1}]})");
     shell_test::LogCapture log;
