@@ -4,7 +4,7 @@
 #include "Analytics/GameAnalytics.h"
 #include "Analytics/LocalAnalyticsSdk.h"
 #include "App/ContentPaths.h"
-#include "engine/Files.h"
+#include "App/SecretSetting.h"
 #include "engine/Json.h"
 #include "engine/Log.h"
 #include "engine/Prefs.h"
@@ -13,22 +13,7 @@ namespace {
 
 // The key is read here and handed to the SDK only; no message carries its value.
 std::optional<std::string> ReadApiKey(const std::string& settingsPath) {
-    const std::optional<std::string> text = engine::Files::ReadAllText(settingsPath);
-    if (!text) {
-        engine::Log::Warning("analytics: " + settingsPath + ": missing; analytics stays off");
-        return std::nullopt;
-    }
-    const std::optional<engine::Json> json = engine::ParseJson(*text);
-    if (!json || !json->is_object()) {
-        engine::Log::Warning("analytics: " + settingsPath + ": not a JSON object; analytics stays off");
-        return std::nullopt;
-    }
-    const auto it = json->find("ApiKey");
-    if (it == json->end() || !it->is_string()) {
-        engine::Log::Warning("analytics: " + settingsPath + ": ApiKey: missing text; analytics stays off");
-        return std::nullopt;
-    }
-    return it->get<std::string>();
+    return ReadSecretSetting(settingsPath, "ApiKey", "analytics", "analytics stays off");
 }
 
 }  // namespace
