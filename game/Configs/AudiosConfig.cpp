@@ -98,9 +98,14 @@ ConfigResult<AudiosConfig> AudiosConfig::Load(const std::string& path, const std
     for (const std::string& required : RequiredSoundNames())
         if (!names.contains(required)) return Result::Fail(path + ": sounds: no sound named \"" + required + "\"");
 
-    for (const TrainAudioConfigFile& band : file.TrainAudioConfigs)
+    for (std::size_t i = 0; i < file.TrainAudioConfigs.size(); ++i) {
+        const TrainAudioConfigFile& band = file.TrainAudioConfigs[i];
+        const std::string at = path + ": TrainAudioConfigs[" + std::to_string(i) + "]";
+        if (band.MinTrainSpeed > band.MaxTrainSpeed) return Result::Fail(at + ": MinTrainSpeed is above MaxTrainSpeed");
+        if (band.Mixing < 0) return Result::Fail(at + ".Mixing: must not be negative");
         config.TrainAudioConfigs.push_back(TrainAudioConfig{LoadClip(contentDir, band.AudioClipExt),
                                                             LoadClip(contentDir, band.AudioClipInt), band.MaxTrainSpeed,
                                                             band.MinTrainSpeed, band.Mixing});
+    }
     return Result{std::move(config), {}};
 }
