@@ -33,7 +33,10 @@ struct BootstrapAudio : ::testing::Test, shell_test::BootstrapFixture {
             });
         };
     }
-    ~BootstrapAudio() override { Engine.reset(); }  // the sources go before the mixer
+    ~BootstrapAudio() override {  // the sources go before the mixer
+        Ui.reset();
+        Engine.reset();
+    }
     float Db(const char* parameter) const {
         float db = 1234.0f;
         mixer.GetFloat(parameter, db);
