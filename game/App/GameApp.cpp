@@ -9,8 +9,9 @@
 #include "Analytics/MetricsAnalyticsProvider.h"
 #include "App/AppOptions.h"
 #include "App/ContentPaths.h"
-#include "App/MixerAudioController.h"
 #include "App/GameContent.h"
+#include "Configs/AudiosConfig.h"
+#include "Controllers/AudioController.h"
 #include "Controllers/MainController.h"
 #include "Scenes/GameScenes.h"
 #include "engine/AudioMixer.h"
@@ -26,7 +27,7 @@ namespace {
 constexpr double HeadlessFrameTime = 1.0 / 60.0;
 
 // The volumes of the save that was read, or of a new game.
-MixerAudioController::Volumes SavedVolumes() {
+AudioController::Volumes SavedVolumes() {
     const auto& serialization = MainController::SerializationController;
     if (!serialization || !serialization->PlayerData) return {};
     const GeneralSettingsData& settings = serialization->PlayerData->GeneralSettingsData;
@@ -73,6 +74,12 @@ int RunGameApp(const std::vector<std::string>& args, const WindowPlatformFactory
     // Declared before the platform so that the device stops before the mixer goes.
     engine::AudioMixer mixer;
     mixer.Build(engine::AudioMixerDescription::Standard());
+    ConfigResult<AudiosConfig> audiosConfig =
+        AudiosConfig::Load(ContentPaths::ContentDir() + "/config/AudiosConfig.json", ContentPaths::ContentDir(), mixer);
+    if (!audiosConfig) {
+        err << "tubeline: " << audiosConfig.Error << "\n";
+        return ExitStartFailed;
+    }
     std::unique_ptr<engine::Platform> platform;
     engine::EngineSettings settings;
     if (options.Headless) {
@@ -88,8 +95,8 @@ int RunGameApp(const std::vector<std::string>& args, const WindowPlatformFactory
 
     if (platform->AudioSampleRate() > 0) mixer.SetSampleRate(platform->AudioSampleRate());
     platform->SetAudioFill([&mixer](float* buffer, int frames) { mixer.Fill(buffer, frames); });
-    MainController::CreateAudioController = [&mixer] {
-        return std::make_unique<MixerAudioController>(mixer, SavedVolumes);
+    MainController::CreateAudioController = [&audiosConfig] {
+        return std::make_unique<AudioController>(*audiosConfig.Value, SavedVolumes);
     };
     // The advert network outlives the engine and every ad manager made over it.
     LocalAds ads(options.Headless);

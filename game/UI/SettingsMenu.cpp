@@ -1,0 +1,52 @@
+// The settings screen's three actions and its wiring to the slider.
+#include "UI/SettingsMenu.h"
+
+#include "Controllers/AudioController.h"
+#include "Controllers/GeneralSettingsController.h"
+#include "Controllers/MainController.h"
+#include "Controllers/SerializationController.h"
+#include "engine/GameObject.h"
+#include "engine/ReferenceMap.h"
+#include "engine/ui/Slider.h"
+
+void SettingsMenu::Awake() {
+    MusicSlider = MusicScroll ? MusicScroll->GetComponent<engine::Slider>() : nullptr;
+    if (MusicSlider) MusicSlider->OnValueChanged.Add(this, [this](float) { MusicChange(); });
+}
+
+void SettingsMenu::OnDestroy() {
+    if (MusicSlider) MusicSlider->OnValueChanged.RemoveAll(this);
+}
+
+AudioController* SettingsMenu::AudioInUse() const {
+    if (Audio) return Audio;
+    if (MainController::Instance == nullptr) return nullptr;
+    return dynamic_cast<AudioController*>(MainController::Instance->AudioController.get());
+}
+
+void SettingsMenu::SettingsMenuOn() {
+    // Shown as stored; nothing to store back.
+    if (MusicSlider && GeneralSettings) MusicSlider->SetValueWithoutNotify(GeneralSettings->GeneralSettings().MusicValue());
+    if (AudioController* audio = AudioInUse()) audio->PlayClickSound();
+    if (SettingsScreen) SettingsScreen->SetActive(true);
+}
+
+void SettingsMenu::MusicChange() {
+    if (GeneralSettings && MusicSlider) GeneralSettings->ChangeMusicValue(MusicSlider->Value());
+    if (AudioController* audio = AudioInUse()) audio->OnVolumeChange();
+}
+
+void SettingsMenu::SettingsMenuSave() {
+    if (AudioController* audio = AudioInUse()) audio->PlayClickSound();
+    if (GeneralSettings)
+        GeneralSettings->Save();
+    else if (MainController::SerializationController)
+        MainController::SerializationController->Save();
+    if (SettingsScreen) SettingsScreen->SetActive(false);
+}
+
+void SettingsMenu::RemapReferences(const engine::ReferenceMap& map) {
+    map.Remap(MusicScroll);
+    map.Remap(MusicSlider);
+    map.Remap(SettingsScreen);
+}
