@@ -128,7 +128,11 @@ void AudioController::PlayBrakeTrain() { PlayMusic("TrainBrakes"); }
 void AudioController::PlayBrakeOffTrain() { Stop("TrainBrakes"); }
 void AudioController::ChangeAudioDependingOfCamera(bool isCameraInside) { _isCameraInside = isCameraInside; }
 
-float AudioController::ToDecibels(float value) { return 20.0f * std::log10(std::clamp(value, MinSoundValue, 1.0f)); }
+float AudioController::ToDecibels(float value) {
+    // The logarithm rounded once to a float, then scaled in float.
+    const float limited = std::clamp(value, MinSoundValue, 1.0f);
+    return 20.0f * static_cast<float>(std::log10(static_cast<double>(limited)));
+}
 
 void AudioController::OnVolumeChange() {
     if (!_audiosConfig) return;
