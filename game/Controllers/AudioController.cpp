@@ -5,7 +5,7 @@
 #include <cmath>
 #include <utility>
 
-#include "Models/AudioSourceComponent.h"
+#include "engine/AudioSource.h"
 #include "engine/GameObject.h"
 #include "engine/Log.h"
 #include "engine/Time.h"
@@ -46,8 +46,7 @@ void AudioController::Init(const AudiosConfig& audiosConfig, engine::Transform& 
             continue;
         }
         engine::GameObject& object = rootObject.CreateChild("Sound" + std::to_string(i) + "_" + soundConfig.name);
-        auto& component = object.AddComponent<AudioSourceComponent>(mixer);
-        soundTable.emplace(soundConfig.name, Sound(soundConfig, component.Source()));
+        soundTable.emplace(soundConfig.name, Sound(soundConfig, object.AddComponent<engine::AudioSource>(mixer)));
     }
 
     trainSoundsExtRoot = &rootObject.CreateChild("TrainExternalSounds");
@@ -59,7 +58,7 @@ void AudioController::Init(const AudiosConfig& audiosConfig, engine::Transform& 
     // Started once, silent; from here on only their volumes change.
     const auto startBandSource = [&](engine::GameObject& group, const std::shared_ptr<const engine::AudioClip>& clip) {
         engine::GameObject& object = group.CreateChild(clip ? clip->Name() : std::string("AudioSource"));
-        engine::AudioSource& source = object.AddComponent<AudioSourceComponent>(mixer).Source();
+        engine::AudioSource& source = object.AddComponent<engine::AudioSource>(mixer);
         source.SetClip(clip);
         source.SetLoop(true);
         source.SetOutput(sfx);
