@@ -26,12 +26,11 @@ namespace {
 
 constexpr double HeadlessFrameTime = 1.0 / 60.0;
 
-// The volumes of the save that was read, or of a new game.
+// The player's volumes as the general settings hold them now.
 AudioController::Volumes SavedVolumes() {
-    const auto& serialization = MainController::SerializationController;
-    if (!serialization || !serialization->PlayerData) return {};
-    const GeneralSettingsData& settings = serialization->PlayerData->GeneralSettingsData;
-    return {settings.MusicValue, settings.SFXValue};
+    const auto& settings = MainController::GeneralSettingsController;
+    if (!settings) return {};
+    return {settings->GeneralSettings().MusicValue(), settings->GeneralSettings().SFXValue()};
 }
 
 }  // namespace
