@@ -24,7 +24,7 @@ void U32(std::string& s, uint32_t v) {
     for (int i = 0; i < 4; ++i) s.push_back(char((v >> (8 * i)) & 0xFF));
 }
 
-struct WavSpec {
+struct WavFormat {
     uint16_t tag = 1;
     uint16_t channels = 1;
     uint32_t rate = 22050;
@@ -33,33 +33,33 @@ struct WavSpec {
     std::string extraChunkBefore;  // a chunk the reader must skip, odd length to test padding
 };
 
-WavSpec Spec(uint16_t tag, uint16_t channels, uint32_t rate, uint16_t bits, bool extensible = false,
+WavFormat Format(uint16_t tag, uint16_t channels, uint32_t rate, uint16_t bits, bool extensible = false,
              std::string extra = {}) {
-    return WavSpec{tag, channels, rate, bits, extensible, std::move(extra)};
+    return WavFormat{tag, channels, rate, bits, extensible, std::move(extra)};
 }
 
-// Writes the given sample bytes under a header built from spec.
-std::string MakeWav(const WavSpec& spec, const std::string& sampleBytes) {
+// Writes the given sample bytes under a header built from format.
+std::string MakeWav(const WavFormat& format, const std::string& sampleBytes) {
     std::string fmt;
-    U16(fmt, spec.extensible ? 0xFFFE : spec.tag);
-    U16(fmt, spec.channels);
-    U32(fmt, spec.rate);
-    U32(fmt, spec.rate * spec.channels * spec.bits / 8);
-    U16(fmt, uint16_t(spec.channels * spec.bits / 8));
-    U16(fmt, spec.bits);
-    if (spec.extensible) {
+    U16(fmt, format.extensible ? 0xFFFE : format.tag);
+    U16(fmt, format.channels);
+    U32(fmt, format.rate);
+    U32(fmt, format.rate * format.channels * format.bits / 8);
+    U16(fmt, uint16_t(format.channels * format.bits / 8));
+    U16(fmt, format.bits);
+    if (format.extensible) {
         U16(fmt, 22);
-        U16(fmt, spec.bits);
-        U32(fmt, spec.channels == 2 ? 3 : 4);
-        U16(fmt, spec.tag);
+        U16(fmt, format.bits);
+        U32(fmt, format.channels == 2 ? 3 : 4);
+        U16(fmt, format.tag);
         fmt += std::string("\x00\x00\x00\x00\x10\x00\x80\x00\x00\xAA\x00\x38\x9B\x71", 14);
     }
     std::string body = "WAVE";
-    if (!spec.extraChunkBefore.empty()) {
+    if (!format.extraChunkBefore.empty()) {
         body += "LIST";
-        U32(body, uint32_t(spec.extraChunkBefore.size()));
-        body += spec.extraChunkBefore;
-        if (spec.extraChunkBefore.size() & 1) body.push_back('\0');
+        U32(body, uint32_t(format.extraChunkBefore.size()));
+        body += format.extraChunkBefore;
+        if (format.extraChunkBefore.size() & 1) body.push_back('\0');
     }
     body += "fmt ";
     U32(body, uint32_t(fmt.size()));
@@ -98,7 +98,7 @@ protected:
 
 struct GoodCase {
     const char* what;
-    WavSpec spec;
+    WavFormat format;
     std::string samples;
     int channels;
     int rate;
@@ -107,22 +107,22 @@ struct GoodCase {
 
 TEST_F(AudioClipFiles, ReadsEachSupportedForm) {
     const std::vector<GoodCase> cases = {
-        {"mono 16-bit", Spec(1, 1, 22050, 16), Pcm16({0, 16384, -32768, 32767}), 1, 22050,
+        {"mono 16-bit", Format(1, 1, 22050, 16), Pcm16({0, 16384, -32768, 32767}), 1, 22050,
          {0.0f, 0.5f, -1.0f, 32767.0f / 32768.0f}},
-        {"stereo 16-bit", Spec(1, 2, 44100, 16), Pcm16({16384, -16384, 8192, 0}), 2, 44100,
+        {"stereo 16-bit", Format(1, 2, 44100, 16), Pcm16({16384, -16384, 8192, 0}), 2, 44100,
          {0.5f, -0.5f, 0.25f, 0.0f}},
-        {"mono float", Spec(3, 1, 48000, 32), Float32({0.25f, -0.75f, 1.0f}), 1, 48000, {0.25f, -0.75f, 1.0f}},
-        {"stereo float, out-of-range clipped", Spec(3, 2, 8000, 32), Float32({2.0f, -3.0f, 0.5f, 0.125f}), 2, 8000,
+        {"mono float", Format(3, 1, 48000, 32), Float32({0.25f, -0.75f, 1.0f}), 1, 48000, {0.25f, -0.75f, 1.0f}},
+        {"stereo float, out-of-range clipped", Format(3, 2, 8000, 32), Float32({2.0f, -3.0f, 0.5f, 0.125f}), 2, 8000,
          {1.0f, -1.0f, 0.5f, 0.125f}},
-        {"extensible 16-bit", Spec(1, 2, 32000, 16, true), Pcm16({16384, 0}), 2, 32000, {0.5f, 0.0f}},
-        {"odd chunk before format is skipped with its pad", Spec(1, 1, 11025, 16, false, "abc"),
+        {"extensible 16-bit", Format(1, 2, 32000, 16, true), Pcm16({16384, 0}), 2, 32000, {0.5f, 0.0f}},
+        {"odd chunk before format is skipped with its pad", Format(1, 1, 11025, 16, false, "abc"),
          Pcm16({-16384}), 1, 11025, {-0.5f}},
-        {"trailing half frame dropped", Spec(1, 2, 22050, 16), Pcm16({16384, 16384, 100}), 2, 22050,
+        {"trailing half frame dropped", Format(1, 2, 22050, 16), Pcm16({16384, 16384, 100}), 2, 22050,
          {0.5f, 0.5f}},
     };
     for (const GoodCase& c : cases) {
         SCOPED_TRACE(c.what);
-        const auto clip = AudioClip::Decode(MakeWav(c.spec, c.samples), "test.wav");
+        const auto clip = AudioClip::Decode(MakeWav(c.format, c.samples), "test.wav");
         ASSERT_NE(clip, nullptr);
         EXPECT_EQ(clip->Channels(), c.channels);
         EXPECT_EQ(clip->SampleRate(), c.rate);
@@ -133,7 +133,7 @@ TEST_F(AudioClipFiles, ReadsEachSupportedForm) {
 }
 
 TEST_F(AudioClipFiles, BrokenBytesLogOneLineNamingTheFileAndGiveSilence) {
-    const std::string good = MakeWav(WavSpec{}, Pcm16({1, 2, 3}));
+    const std::string good = MakeWav(WavFormat{}, Pcm16({1, 2, 3}));
     struct BadCase {
         const char* what;
         std::string bytes;
@@ -142,11 +142,11 @@ TEST_F(AudioClipFiles, BrokenBytesLogOneLineNamingTheFileAndGiveSilence) {
         {"empty", ""},
         {"not riff", "RIFX" + good.substr(4)},
         {"truncated header", good.substr(0, 20)},
-        {"8-bit", MakeWav(Spec(1, 1, 22050, 8), "abc")},
-        {"24-bit", MakeWav(Spec(1, 1, 22050, 24), "abcdef")},
-        {"16-bit tagged float", MakeWav(Spec(3, 1, 22050, 16), Pcm16({1}))},
-        {"three channels", MakeWav(Spec(1, 3, 22050, 16), Pcm16({1, 2, 3}))},
-        {"zero rate", MakeWav(Spec(1, 1, 0, 16), Pcm16({1}))},
+        {"8-bit", MakeWav(Format(1, 1, 22050, 8), "abc")},
+        {"24-bit", MakeWav(Format(1, 1, 22050, 24), "abcdef")},
+        {"16-bit tagged float", MakeWav(Format(3, 1, 22050, 16), Pcm16({1}))},
+        {"three channels", MakeWav(Format(1, 3, 22050, 16), Pcm16({1, 2, 3}))},
+        {"zero rate", MakeWav(Format(1, 1, 0, 16), Pcm16({1}))},
         {"no data chunk", good.substr(0, 36)},
     };
     for (const BadCase& c : cases) {
