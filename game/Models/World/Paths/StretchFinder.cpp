@@ -13,8 +13,10 @@ constexpr std::int64_t Barrier = std::int64_t{1} << 24;             // more than
 constexpr std::size_t MaxBinades = 64;
 // Below this many mean stretch lengths, stepping one by one is cheaper than a jump.
 constexpr double PlainWalk = 16.0;
-// How far from its guess a run's end is looked for first.
-constexpr std::size_t Window = 64;
+// How many stretches either side of its guess a run's end is looked for before bisecting.
+constexpr std::size_t Reach = 3;
+// Buckets of the guess table per mean stretch length.
+constexpr double BucketsPerMean = 2.0;
 
 }  // namespace
 
@@ -52,8 +54,24 @@ StretchFinder::StretchFinder(std::vector<float> lengths) : _lengths(std::move(le
                 tie || rounded >= static_cast<double>(Barrier) ? Barrier : static_cast<std::int64_t>(rounded);
             units.push_back(units.back() + step);
         }
+        std::vector<std::uint32_t> next(_lengths.size() + 1, static_cast<std::uint32_t>(_lengths.size()));
+        for (std::size_t k = _lengths.size(); k-- > 0;)
+            next[k] = units[k + 1] - units[k] == Barrier ? static_cast<std::uint32_t>(k) : next[k + 1];
         _binades.push_back(std::move(units));
-        _stretchesPerUnit.push_back(std::ldexp(1.0, e - Mantissa) / mean);
+        _nextBarrier.push_back(std::move(next));
+        _bucketsPerGrid.push_back(std::ldexp(1.0, e - Mantissa) * BucketsPerMean / mean);
+    }
+    _starts.reserve(_lengths.size() + 1);
+    _starts.push_back(0.0);
+    for (const float length : _lengths) _starts.push_back(_starts.back() + length);
+    _bucketsPerUnit = BucketsPerMean / mean;
+    const std::size_t buckets = static_cast<std::size_t>(total * _bucketsPerUnit) + 2;
+    _firstPast.reserve(buckets);
+    std::uint32_t k = 0;
+    for (std::size_t b = 0; b < buckets; ++b) {
+        const double from = static_cast<double>(b) / _bucketsPerUnit;
+        while (k < _starts.size() && _starts[k] <= from) ++k;
+        _firstPast.push_back(k);
     }
 }
 
@@ -75,20 +93,24 @@ std::optional<StretchFinder::Stop> StretchFinder::Find(float dist) const {
             if (room > 0) {
                 const std::int64_t* units = _binades[static_cast<std::size_t>(binade)].data();
                 const std::int64_t bound = units[i] + room;
-                // Guess the run's end from the mean length, then gallop from the guess and bisect what is left:
-                // on an even track the guess is a few stretches off, and the search stays near it.
-                const double guess = static_cast<double>(i) + static_cast<double>(room) * _stretchesPerUnit[binade];
-                // The run ends at the last index in [low, high) whose units are within the bound; the guess is
-                // almost always within a window of it, and the bisection has no branch to mispredict.
-                const std::size_t start = guess >= static_cast<double>(count) ? count : static_cast<std::size_t>(guess);
-                std::size_t low = i, high = count + 1;
-                if (units[start] <= bound) {
-                    low = start;
-                    if (start + Window <= count && units[start + Window] > bound) high = start + Window;
-                } else {
-                    high = start;
-                    if (start >= i + Window && units[start - Window] <= bound) low = start - Window;
-                }
+                // The run's grid units track the plain sums closely, so it ends within a stretch or two of where
+                // the plain sums pass the same distance. Step there, and bisect should the guess be far off.
+                const double bucket = _starts[i] * _bucketsPerUnit + static_cast<double>(room) * _bucketsPerGrid[binade];
+                const std::size_t past = bucket < static_cast<double>(_firstPast.size())
+                                             ? _firstPast[static_cast<std::size_t>(bucket)]
+                                             : count + 1;
+                // No run passes a barrier, so one ends at the first barrier from i at the latest.
+                const std::size_t stop = _nextBarrier[static_cast<std::size_t>(binade)][i];
+                const std::size_t guess = std::min(std::clamp(past, i + 1, count + 1) - 1, stop);
+                // The run ends at the last index in [i, stop] whose units are within the bound. Count it out
+                // without branches in a window round the guess, and bisect only if the window misses it.
+                const std::size_t first = guess > i + Reach ? guess - Reach : i;
+                const std::size_t last = std::min(guess + Reach, stop);
+                std::size_t low = first;
+                for (std::size_t k = first + 1; k <= last; ++k) low += units[k] <= bound;
+                std::size_t high = stop + 1;
+                if (units[first] > bound || (last < stop && units[last + 1] <= bound)) low = i;
+                else high = low + 1;
                 const std::int64_t* base = units + low;
                 for (std::size_t length = high - low; length > 1;) {
                     const std::size_t half = length / 2;

@@ -28,7 +28,14 @@ private:
     std::vector<float> _lengths;
     // Per exponent from _lowestExponent up: [k] is the first k lengths in grid units, barriers included.
     std::vector<std::vector<std::int64_t>> _binades;
-    std::vector<double> _stretchesPerUnit;   // per binade: how many stretches of mean length one grid unit is
+    // Per binade: [k] is the first barrier from stretch k on, or the stretch count if none.
+    std::vector<std::vector<std::uint32_t>> _nextBarrier;
+    // Where a run ends is guessed from the stretches' plain sums: _starts[k] is the sum of the first k lengths,
+    // and _firstPast[b] the first k whose sum exceeds b buckets. The guess is then settled on the grid units.
+    std::vector<double> _starts;
+    std::vector<std::uint32_t> _firstPast;
+    double _bucketsPerUnit = 0.0;
+    std::vector<double> _bucketsPerGrid;   // per binade: buckets per grid unit
     int _lowestExponent = 0;
     // Distances at least this large stay positive through the whole walk (rounding loses far less than half).
     double _pastEndFrom = std::numeric_limits<double>::infinity();
