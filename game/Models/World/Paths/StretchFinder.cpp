@@ -43,22 +43,31 @@ StretchFinder::StretchFinder(std::vector<float> lengths) : _lengths(std::move(le
         std::vector<std::int64_t> units;
         units.reserve(_lengths.size() + 1);
         units.push_back(0);
+        std::vector<Tie> ties;
         for (const float length : _lengths) {
             const double scaled = std::ldexp(static_cast<double>(length), Mantissa - e);   // exact
             double rounded = std::floor(scaled);
             const double fraction = scaled - rounded;
             if (fraction > 0.5) rounded += 1.0;
-            // A length halfway between two grid points rounds by the parity of the remainder: no run crosses it.
-            const bool tie = fraction == 0.5;
-            const std::int64_t step =
-                tie || rounded >= static_cast<double>(Barrier) ? Barrier : static_cast<std::int64_t>(rounded);
+            std::int64_t step = rounded >= static_cast<double>(Barrier) ? Barrier : static_cast<std::int64_t>(rounded);
+            // A length halfway between two grid points rounds the remainder down to even. Right after one the
+            // remainder is even, so how the next rounds is fixed: the units take it in, bar the first of a run.
+            if (fraction == 0.5 && step < Barrier) {
+                const std::size_t k = units.size() - 1;
+                if (!ties.empty()) step += (units[k] - units[ties.back().Index + 1] + step) & 1;
+                ties.push_back({static_cast<std::uint32_t>(k), static_cast<std::int64_t>(rounded)});
+            }
             units.push_back(units.back() + step);
         }
-        std::vector<std::uint32_t> next(_lengths.size() + 1, static_cast<std::uint32_t>(_lengths.size()));
-        for (std::size_t k = _lengths.size(); k-- > 0;)
-            next[k] = units[k + 1] - units[k] == Barrier ? static_cast<std::uint32_t>(k) : next[k + 1];
+        std::vector<std::uint32_t> next(_lengths.size() + 1, static_cast<std::uint32_t>(ties.size()));
+        for (std::size_t k = _lengths.size(), t = ties.size(); k-- > 0;) {
+            if (t > 0 && ties[t - 1].Index == k) --t;
+            next[k] = static_cast<std::uint32_t>(t);
+        }
+        ties.push_back({static_cast<std::uint32_t>(_lengths.size()), 0});
         _binades.push_back(std::move(units));
-        _nextBarrier.push_back(std::move(next));
+        _nextTie.push_back(std::move(next));
+        _ties.push_back(std::move(ties));
         _bucketsPerGrid.push_back(std::ldexp(1.0, e - Mantissa) * BucketsPerMean / mean);
     }
     _starts.reserve(_lengths.size() + 1);
@@ -92,24 +101,37 @@ std::optional<StretchFinder::Stop> StretchFinder::Find(float dist) const {
             const std::int64_t room = grid - BinadeStart - 1;
             if (room > 0) {
                 const std::int64_t* units = _binades[static_cast<std::size_t>(binade)].data();
-                const std::int64_t bound = units[i] + room;
+                // The run ends in [from, to]. Its first tie rounds by the remainder's parity, worked out here;
+                // past it the walk has taken `offset` more than the units say.
+                const Tie& tie = _ties[static_cast<std::size_t>(binade)][_nextTie[static_cast<std::size_t>(binade)][i]];
+                std::size_t from = i, to = count;
+                std::int64_t offset = 0;
+                if (tie.Index < count) {
+                    const std::int64_t before = units[tie.Index] - units[i];
+                    const std::int64_t after = before + tie.Half + ((grid - before - tie.Half) & 1);
+                    if (before > room || after > room) {
+                        to = tie.Index;
+                    } else {
+                        from = tie.Index + 1;
+                        offset = after - (units[from] - units[i]);
+                    }
+                }
+                const std::int64_t bound = units[i] + room - offset;
                 // The run's grid units track the plain sums closely, so it ends within a stretch or two of where
-                // the plain sums pass the same distance. Step there, and bisect should the guess be far off.
+                // the plain sums pass the same distance. Look there, and bisect should the guess be far off.
                 const double bucket = _starts[i] * _bucketsPerUnit + static_cast<double>(room) * _bucketsPerGrid[binade];
                 const std::size_t past = bucket < static_cast<double>(_firstPast.size())
                                              ? _firstPast[static_cast<std::size_t>(bucket)]
                                              : count + 1;
-                // No run passes a barrier, so one ends at the first barrier from i at the latest.
-                const std::size_t stop = _nextBarrier[static_cast<std::size_t>(binade)][i];
-                const std::size_t guess = std::min(std::clamp(past, i + 1, count + 1) - 1, stop);
-                // The run ends at the last index in [i, stop] whose units are within the bound. Count it out
-                // without branches in a window round the guess, and bisect only if the window misses it.
-                const std::size_t first = guess > i + Reach ? guess - Reach : i;
-                const std::size_t last = std::min(guess + Reach, stop);
+                const std::size_t guess = std::clamp(past, from + 1, to + 1) - 1;
+                // The last index in [from, to] whose units are within the bound, counted out without branches in
+                // a window round the guess.
+                const std::size_t first = guess > from + Reach ? guess - Reach : from;
+                const std::size_t last = std::min(guess + Reach, to);
                 std::size_t low = first;
                 for (std::size_t k = first + 1; k <= last; ++k) low += units[k] <= bound;
-                std::size_t high = stop + 1;
-                if (units[first] > bound || (last < stop && units[last + 1] <= bound)) low = i;
+                std::size_t high = to + 1;
+                if (units[first] > bound || (last < to && units[last + 1] <= bound)) low = from;
                 else high = low + 1;
                 const std::int64_t* base = units + low;
                 for (std::size_t length = high - low; length > 1;) {
@@ -118,7 +140,7 @@ std::optional<StretchFinder::Stop> StretchFinder::Find(float dist) const {
                     length -= half;
                 }
                 const std::size_t end = static_cast<std::size_t>(base - units);
-                const std::int64_t left = grid - (units[end] - units[i]);
+                const std::int64_t left = grid - (units[end] - units[i] + offset);
                 remainder = std::bit_cast<float>((bits & 0xFF800000u) | static_cast<std::uint32_t>(left - BinadeStart));
                 i = end;
                 if (i == count) return std::nullopt;
