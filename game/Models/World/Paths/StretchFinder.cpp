@@ -13,8 +13,10 @@ constexpr std::int64_t Barrier = std::int64_t{1} << 24;             // more than
 constexpr std::size_t MaxBinades = 64;
 // Below this many mean stretch lengths, stepping one by one is cheaper than a jump.
 constexpr double PlainWalk = 16.0;
-// How far from its guess a run's end is looked for first.
-constexpr std::size_t Window = 64;
+// How many stretches either side of its guess a run's end is looked for before bisecting.
+constexpr std::size_t Reach = 3;
+// Buckets of the guess table per mean stretch length.
+constexpr double BucketsPerMean = 2.0;
 
 }  // namespace
 
@@ -41,19 +43,44 @@ StretchFinder::StretchFinder(std::vector<float> lengths) : _lengths(std::move(le
         std::vector<std::int64_t> units;
         units.reserve(_lengths.size() + 1);
         units.push_back(0);
+        std::vector<Tie> ties;
         for (const float length : _lengths) {
             const double scaled = std::ldexp(static_cast<double>(length), Mantissa - e);   // exact
             double rounded = std::floor(scaled);
             const double fraction = scaled - rounded;
             if (fraction > 0.5) rounded += 1.0;
-            // A length halfway between two grid points rounds by the parity of the remainder: no run crosses it.
-            const bool tie = fraction == 0.5;
-            const std::int64_t step =
-                tie || rounded >= static_cast<double>(Barrier) ? Barrier : static_cast<std::int64_t>(rounded);
+            std::int64_t step = rounded >= static_cast<double>(Barrier) ? Barrier : static_cast<std::int64_t>(rounded);
+            // A length halfway between two grid points rounds the remainder down to even. Right after one the
+            // remainder is even, so how the next rounds is fixed: the units take it in, bar the first of a run.
+            if (fraction == 0.5 && step < Barrier) {
+                const std::size_t k = units.size() - 1;
+                if (!ties.empty()) step += (units[k] - units[ties.back().Index + 1] + step) & 1;
+                ties.push_back({static_cast<std::uint32_t>(k), static_cast<std::int64_t>(rounded)});
+            }
             units.push_back(units.back() + step);
         }
+        std::vector<std::uint32_t> next(_lengths.size() + 1, static_cast<std::uint32_t>(ties.size()));
+        for (std::size_t k = _lengths.size(), t = ties.size(); k-- > 0;) {
+            if (t > 0 && ties[t - 1].Index == k) --t;
+            next[k] = static_cast<std::uint32_t>(t);
+        }
+        ties.push_back({static_cast<std::uint32_t>(_lengths.size()), 0});
         _binades.push_back(std::move(units));
-        _stretchesPerUnit.push_back(std::ldexp(1.0, e - Mantissa) / mean);
+        _nextTie.push_back(std::move(next));
+        _ties.push_back(std::move(ties));
+        _bucketsPerGrid.push_back(std::ldexp(1.0, e - Mantissa) * BucketsPerMean / mean);
+    }
+    _starts.reserve(_lengths.size() + 1);
+    _starts.push_back(0.0);
+    for (const float length : _lengths) _starts.push_back(_starts.back() + length);
+    _bucketsPerUnit = BucketsPerMean / mean;
+    const std::size_t buckets = static_cast<std::size_t>(total * _bucketsPerUnit) + 2;
+    _firstPast.reserve(buckets);
+    std::uint32_t k = 0;
+    for (std::size_t b = 0; b < buckets; ++b) {
+        const double from = static_cast<double>(b) / _bucketsPerUnit;
+        while (k < _starts.size() && _starts[k] <= from) ++k;
+        _firstPast.push_back(k);
     }
 }
 
@@ -74,21 +101,38 @@ std::optional<StretchFinder::Stop> StretchFinder::Find(float dist) const {
             const std::int64_t room = grid - BinadeStart - 1;
             if (room > 0) {
                 const std::int64_t* units = _binades[static_cast<std::size_t>(binade)].data();
-                const std::int64_t bound = units[i] + room;
-                // Guess the run's end from the mean length, then gallop from the guess and bisect what is left:
-                // on an even track the guess is a few stretches off, and the search stays near it.
-                const double guess = static_cast<double>(i) + static_cast<double>(room) * _stretchesPerUnit[binade];
-                // The run ends at the last index in [low, high) whose units are within the bound; the guess is
-                // almost always within a window of it, and the bisection has no branch to mispredict.
-                const std::size_t start = guess >= static_cast<double>(count) ? count : static_cast<std::size_t>(guess);
-                std::size_t low = i, high = count + 1;
-                if (units[start] <= bound) {
-                    low = start;
-                    if (start + Window <= count && units[start + Window] > bound) high = start + Window;
-                } else {
-                    high = start;
-                    if (start >= i + Window && units[start - Window] <= bound) low = start - Window;
+                // The run ends in [from, to]. Its first tie rounds by the remainder's parity, worked out here;
+                // past it the walk has taken `offset` more than the units say.
+                const Tie& tie = _ties[static_cast<std::size_t>(binade)][_nextTie[static_cast<std::size_t>(binade)][i]];
+                std::size_t from = i, to = count;
+                std::int64_t offset = 0;
+                if (tie.Index < count) {
+                    const std::int64_t before = units[tie.Index] - units[i];
+                    const std::int64_t after = before + tie.Half + ((grid - before - tie.Half) & 1);
+                    if (before > room || after > room) {
+                        to = tie.Index;
+                    } else {
+                        from = tie.Index + 1;
+                        offset = after - (units[from] - units[i]);
+                    }
                 }
+                const std::int64_t bound = units[i] + room - offset;
+                // The run's grid units track the plain sums closely, so it ends within a stretch or two of where
+                // the plain sums pass the same distance. Look there, and bisect should the guess be far off.
+                const double bucket = _starts[i] * _bucketsPerUnit + static_cast<double>(room) * _bucketsPerGrid[binade];
+                const std::size_t past = bucket < static_cast<double>(_firstPast.size())
+                                             ? _firstPast[static_cast<std::size_t>(bucket)]
+                                             : count + 1;
+                const std::size_t guess = std::clamp(past, from + 1, to + 1) - 1;
+                // The last index in [from, to] whose units are within the bound, counted out without branches in
+                // a window round the guess.
+                const std::size_t first = guess > from + Reach ? guess - Reach : from;
+                const std::size_t last = std::min(guess + Reach, to);
+                std::size_t low = first;
+                for (std::size_t k = first + 1; k <= last; ++k) low += units[k] <= bound;
+                std::size_t high = to + 1;
+                if (units[first] > bound || (last < to && units[last + 1] <= bound)) low = from;
+                else high = low + 1;
                 const std::int64_t* base = units + low;
                 for (std::size_t length = high - low; length > 1;) {
                     const std::size_t half = length / 2;
@@ -96,7 +140,7 @@ std::optional<StretchFinder::Stop> StretchFinder::Find(float dist) const {
                     length -= half;
                 }
                 const std::size_t end = static_cast<std::size_t>(base - units);
-                const std::int64_t left = grid - (units[end] - units[i]);
+                const std::int64_t left = grid - (units[end] - units[i] + offset);
                 remainder = std::bit_cast<float>((bits & 0xFF800000u) | static_cast<std::uint32_t>(left - BinadeStart));
                 i = end;
                 if (i == count) return std::nullopt;
