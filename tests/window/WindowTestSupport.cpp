@@ -32,32 +32,13 @@ Platform* SharedWindow() {
 
 Matrix4x4 Translation(Vector3 t) { return ScaleAndTranslation(Vector3::One(), t); }
 
-Matrix4x4 ScaleAndTranslation(Vector3 s, Vector3 t) {
-    Matrix4x4 m;
-    m(0, 0) = s.x;
-    m(1, 1) = s.y;
-    m(2, 2) = s.z;
-    m(0, 3) = t.x;
-    m(1, 3) = t.y;
-    m(2, 3) = t.z;
-    return m;
-}
+Matrix4x4 ScaleAndTranslation(Vector3 s, Vector3 t) { return Matrix4x4::TRS(t, Quaternion::Identity(), s); }
 
 RenderCamera StraightCamera(Vector3 position, float fieldOfViewDegrees, float aspect) {
     RenderCamera camera;
     camera.Position = position;
     camera.View = Translation(-position);
-    const float nearPlane = 0.1f;
-    const float farPlane = 500.0f;
-    const float f = 1.0f / std::tan(fieldOfViewDegrees * 3.14159265f / 360.0f);
-    Matrix4x4 p;
-    p.m.fill(0.0f);
-    p(0, 0) = f / aspect;
-    p(1, 1) = f;
-    p(2, 2) = (farPlane + nearPlane) / (farPlane - nearPlane);
-    p(2, 3) = -2.0f * farPlane * nearPlane / (farPlane - nearPlane);
-    p(3, 2) = 1.0f;
-    camera.Projection = p;
+    camera.Projection = Matrix4x4::Perspective(fieldOfViewDegrees, aspect, 0.1f, 500.0f);
     return camera;
 }
 
