@@ -4,7 +4,6 @@
 #include <stb_image.h>
 
 #include <algorithm>
-#include <cmath>
 #include <cstdlib>
 #include <unistd.h>
 
