@@ -241,14 +241,7 @@ public:
 };
 
 std::vector<std::shared_ptr<RealStation>> RealStations(const WorldSettings& settings) {
-    std::vector<std::shared_ptr<RealStation>> stations;
-    std::set<std::string> seen;
-    for (const LocalPath& path : settings.LocalPaths) {
-        for (const auto& station : path.RealStations) {
-            if (seen.insert(station->Id()).second) stations.push_back(station);
-        }
-    }
-    return stations;
+    return DistinctRealStations(settings.LocalPaths);
 }
 
 void Check(const Baker& baker, const WorldSettings& settings) {

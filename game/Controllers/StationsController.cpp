@@ -10,12 +10,11 @@
 StationsController::StationsController(const std::vector<LocalPath>& localPaths, const StationsConfig& stationsConfig,
                                        const LocationsController& locations, SerializationController& serialization,
                                        const engine::Localisation& localisation)
-    : _stationsConfig(stationsConfig), _locations(locations), _serialization(serialization), _localisation(localisation) {
-    for (const LocalPath& path : localPaths) {
-        for (const auto& station : path.RealStations) {
-            if (!GetRealStation(station->Id())) _realStations.push_back(station);
-        }
-    }
+    : _stationsConfig(stationsConfig),
+      _locations(locations),
+      _serialization(serialization),
+      _localisation(localisation),
+      _realStations(DistinctRealStations(localPaths)) {
 
     if (!_serialization.PlayerData) {
         Init(CreateInitialData());

@@ -24,14 +24,7 @@ const std::vector<std::string> LocationIds{"loc_01", "loc_02", "loc_03", "loc_04
 const std::string ShippedPath = TUBELINE_CONTENT_DIR "/world/WorldSettings.json";
 
 std::vector<std::shared_ptr<RealStation>> RealStations(const WorldSettings& settings) {
-    std::vector<std::shared_ptr<RealStation>> stations;
-    std::set<std::string> seen;
-    for (const LocalPath& path : settings.LocalPaths) {
-        for (const auto& station : path.RealStations) {
-            if (seen.insert(station->Id()).second) stations.push_back(station);
-        }
-    }
-    return stations;
+    return DistinctRealStations(settings.LocalPaths);
 }
 
 }  // namespace

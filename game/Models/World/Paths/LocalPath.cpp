@@ -1,6 +1,8 @@
 // Sorting a local path's stations by kind, and listing them back with the real ones first.
 #include "Models/World/Paths/LocalPath.h"
 
+#include <set>
+
 LocalPath::LocalPath(std::vector<Tube> tubes, const std::vector<std::shared_ptr<IStation>>& stations,
                      ::PathType pathType, std::string mapLocalPathName)
     : MapLocalPathName(std::move(mapLocalPathName)), PathType(pathType), Tubes(std::move(tubes)) {
@@ -21,5 +23,14 @@ std::vector<std::shared_ptr<IStation>> LocalPath::Stations() const {
     stations.insert(stations.end(), RealStations.begin(), RealStations.end());
     stations.insert(stations.end(), BorderStations.begin(), BorderStations.end());
     stations.insert(stations.end(), BranchStations.begin(), BranchStations.end());
+    return stations;
+}
+
+std::vector<std::shared_ptr<RealStation>> DistinctRealStations(const std::vector<LocalPath>& localPaths) {
+    std::vector<std::shared_ptr<RealStation>> stations;
+    std::set<std::string> seen;
+    for (const LocalPath& path : localPaths)
+        for (const auto& station : path.RealStations)
+            if (seen.insert(station->Id()).second) stations.push_back(station);
     return stations;
 }

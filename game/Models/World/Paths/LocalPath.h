@@ -27,3 +27,7 @@ public:
     std::vector<std::shared_ptr<RealStation>> RealStations;
     std::vector<Tube> Tubes;                                      // in the order of the tubes in the scene
 };
+
+// Every real station of the local paths once (stations are the same when their Ids are), in the
+// order the paths first name them.
+std::vector<std::shared_ptr<RealStation>> DistinctRealStations(const std::vector<LocalPath>& localPaths);
