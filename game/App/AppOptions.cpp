@@ -27,12 +27,14 @@ AppOptionsResult Fail(std::string error) { return AppOptionsResult{std::nullopt,
 }  // namespace
 
 std::string AppUsage() {
-    return "usage: tubeline [--headless] [--frames N] [--data-dir DIR] [--screenshot FILE.png] [--seed N] [--help]\n"
+    return "usage: tubeline [--headless] [--frames N] [--data-dir DIR] [--screenshot FILE.png] [--seed N] [--scene NAME]\n"
+           "                [--help]\n"
            "  --headless            run without a window\n"
            "  --frames N            quit after N frames (N >= 1)\n"
            "  --data-dir DIR        keep the save file and preferences in DIR\n"
            "  --screenshot FILE.png after the last frame, write what the window shows to FILE.png\n"
            "  --seed N              seed the game's random numbers with N (0 to 2^64-1)\n"
+           "  --scene NAME          open the scene NAME once the main menu has started (for pictures and measures)\n"
            "  --help                show this text\n";
 }
 
@@ -46,7 +48,8 @@ AppOptionsResult ParseAppOptions(const std::vector<std::string>& args) {
             inlineValue = flag.substr(eq + 1);
             flag = flag.substr(0, eq);
         }
-        const bool takesValue = flag == "--frames" || flag == "--data-dir" || flag == "--screenshot" || flag == "--seed";
+        const bool takesValue = flag == "--frames" || flag == "--data-dir" || flag == "--screenshot" || flag == "--seed" ||
+                                flag == "--scene";
         const bool isSwitch = flag == "--headless" || flag == "--help";
         if (!takesValue && !isSwitch) return Fail("unknown option '" + args[i] + "'");
         if (std::find(seen.begin(), seen.end(), flag) != seen.end()) return Fail("option " + flag + " given twice");
@@ -75,6 +78,9 @@ AppOptionsResult ParseAppOptions(const std::vector<std::string>& args) {
         } else if (flag == "--data-dir") {
             if (value.empty() || value.starts_with("--")) return Fail("--data-dir needs a folder, not '" + value + "'");
             options.DataDir = value;
+        } else if (flag == "--scene") {
+            if (value.empty() || value.starts_with("--")) return Fail("--scene needs a scene name, not '" + value + "'");
+            options.Scene = value;
         } else {
             if (!EndsWithPng(value) || value.starts_with("--"))
                 return Fail("--screenshot needs a file name ending in .png, not '" + value + "'");

@@ -12,6 +12,7 @@ struct AppOptions {
     std::string DataDir;                // empty: the default data folder
     std::string ScreenshotPath;         // empty: no screenshot
     std::optional<std::uint64_t> Seed;  // none: seeded from the clock
+    std::string Scene;                  // empty: the main menu; else the scene opened once the menu has started
     bool Help = false;
 };
 

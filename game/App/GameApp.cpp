@@ -111,12 +111,24 @@ int RunGameApp(const std::vector<std::string>& args, const WindowPlatformFactory
         ads.Install(engine);
         MainController::CreateAdManager = [&ads, &engine] { return ads.CreateAdManager(engine); };
         GameScenes::Register(engine.Scenes(), *content);
-        engine.Scenes().LoadScene(GameScenes::MainMenu);
-        if (options.Frames)
-            engine.RunFrames(*options.Frames);
-        else
-            engine.Run();
-        if (!options.ScreenshotPath.empty() && !platform->SaveScreenshot(options.ScreenshotPath)) {
+        if (!options.Scene.empty() && !engine.Scenes().HasScene(options.Scene)) {
+            err << "tubeline: there is no scene named '" << options.Scene << "'\n" << AppUsage();
+            exitCode = ExitBadArguments;
+        } else {
+            engine.Scenes().LoadScene(GameScenes::MainMenu);
+            int frames = options.Frames.value_or(0);
+            if (!options.Scene.empty()) {
+                // The menu's bootstrap sets up the controllers every other scene reaches.
+                engine.RunFrames(1);
+                --frames;
+                engine.Scenes().LoadScene(options.Scene);
+            }
+            if (!options.Frames)
+                engine.Run();
+            else if (frames > 0)
+                engine.RunFrames(frames);
+        }
+        if (exitCode == ExitOk && !options.ScreenshotPath.empty() && !platform->SaveScreenshot(options.ScreenshotPath)) {
             err << "tubeline: could not write the screenshot " << options.ScreenshotPath << "\n";
             exitCode = ExitStartFailed;
         }

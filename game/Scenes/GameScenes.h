@@ -1,4 +1,5 @@
-// The game's scenes, built by code under their names: the main menu, the loading scene, the world, the garage.
+// The game's scenes, built by code under their names (one builder file per scene): the main menu, the loading
+// scene, the world, the garage.
 #pragma once
 
 #include "engine/SceneManager.h"

@@ -7,13 +7,14 @@ namespace {
 
 TEST(AppOptions, AcceptsEveryFlagInBothForms) {
     const auto result = ParseAppOptions({"--headless", "--frames", "5", "--data-dir=/tmp/d", "--screenshot", "shot.PNG",
-                                         "--seed=18446744073709551615"});
+                                         "--seed=18446744073709551615", "--scene", "World"});
     ASSERT_TRUE(result.Options) << result.Error;
     EXPECT_TRUE(result.Options->Headless);
     EXPECT_EQ(result.Options->Frames, 5);
     EXPECT_EQ(result.Options->DataDir, "/tmp/d");
     EXPECT_EQ(result.Options->ScreenshotPath, "shot.PNG");
     EXPECT_EQ(result.Options->Seed, 18446744073709551615ull);
+    EXPECT_EQ(result.Options->Scene, "World");
     EXPECT_FALSE(result.Options->Help);
 
     const auto none = ParseAppOptions({});
@@ -45,6 +46,8 @@ TEST(AppOptions, RefusesUnknownFlagsAndBadValuesWithOneLine) {
         {"--headless=yes"},
         {"--headless", "--headless"},
         {"--frames", "2", "--frames", "3"},
+        {"--scene"},
+        {"--scene", ""},
     };
     for (const auto& args : bad) {
         const auto result = ParseAppOptions(args);

@@ -27,7 +27,7 @@ struct GameApp : ::testing::Test {
 
 TEST_F(GameApp, BadFlagsExitWithTwoAndPrintTheUsage) {
     for (const std::vector<std::string>& args : std::vector<std::vector<std::string>>{
-             {"--bogus"}, {"--frames", "x"}, {"--headless", "--screenshot", "a.png"}}) {
+             {"--bogus"}, {"--frames", "x"}, {"--headless", "--screenshot", "a.png"}, {"--headless", "--scene", "Nowhere"}}) {
         err.str("");
         EXPECT_EQ(Run(args), 2) << args[0];
         EXPECT_NE(err.str().find("usage: tubeline"), std::string::npos);
@@ -68,6 +68,12 @@ TEST_F(GameApp, AHeadlessRunOnAnEmptyFolderLeavesAValidSave) {
     ASSERT_TRUE(text);
     std::string error;
     EXPECT_TRUE(SerializationController::FromText(*text, &error)) << error;
+}
+
+TEST_F(GameApp, ANamedSceneOpensOnceTheMenuHasStarted) {
+    ASSERT_EQ(Run({"--headless", "--frames", "3", "--data-dir", folder.Path(), "--scene", "TrainsChanger"}), 0) << err.str();
+    // The menu's bootstrap ran first: it wrote the save.
+    EXPECT_TRUE(engine::Files::Exists(folder.File("PlayerData.json")));
 }
 
 }  // namespace

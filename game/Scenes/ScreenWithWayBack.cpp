@@ -1,0 +1,25 @@
+// A plain screen for scenes whose own screen is still to come.
+#include "Scenes/ScreenWithWayBack.h"
+
+#include "Scenes/BackToMainMenu.h"
+#include "Scenes/SharedPanels.h"
+#include "Scenes/UiFactory.h"
+#include "engine/GameObject.h"
+#include "engine/Scene.h"
+
+namespace GameScenes {
+
+using namespace SharedPanels;
+
+void BuildScreenWithWayBack(engine::Scene& scene, const std::string& name, const std::string& title) {
+    engine::Canvas& canvas = UiFactory::CreateCanvas(scene, name);
+    engine::GameObject& root = canvas.GameObject();
+    auto& screen = root.AddComponent<BackToMainMenu>();
+    screen.ResourcesPanelView = &BuildResourcesPanel(root);
+    UiFactory::CreateText(root, "Title", title, {0.5f, 1.0f}, {0.0f, -60.0f}, {800.0f, 80.0f}, 56.0f);
+    UiFactory::CreateButton(root, "MenuButton", "MENU", {0.0f, 1.0f}, {150.0f, -60.0f}, {240.0f, 80.0f}, ButtonColor)
+        .OnClick.Add(&screen, &BackToMainMenu::BackButtonDown);
+    BuildNoEnoughWindow(root);
+}
+
+}  // namespace GameScenes
