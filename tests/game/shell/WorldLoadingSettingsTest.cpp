@@ -6,11 +6,12 @@
 namespace {
 
 TEST(WorldLoadingSettings, ATaskGivesItsStationsAndAFreeDriveNoTask) {
-    const Task task("st_04", "st_09", 120);
+    const auto task = std::make_shared<const Task>("st_04", "st_09", 120);
     const WorldLoadingSettings drive(task);
     EXPECT_EQ(drive.StartRealStationId, "st_04");
     EXPECT_EQ(drive.FinishRealStationId, "st_09");
-    EXPECT_EQ(drive.Task, &task);
+    EXPECT_EQ(drive.Task, task);
+    EXPECT_EQ(task.use_count(), 2);  // the drive keeps the task alive whatever the board does
 
     const WorldLoadingSettings free(std::string("st_01"), std::nullopt);
     EXPECT_EQ(free.StartRealStationId, "st_01");
