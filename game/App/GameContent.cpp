@@ -14,6 +14,12 @@ std::optional<GameContent> GameContent::Load(const std::string& contentDir, std:
     }
     GameContent content;
     content.Configs = std::move(*configs.Value);
+    ConfigResult<TrainLooks> looks = TrainLooks::Load(contentDir + "/config", content.Configs.Trains);
+    if (!looks) {
+        if (error) *error = looks.Error;
+        return std::nullopt;
+    }
+    content.Looks = std::move(*looks.Value);
     std::vector<std::string> locationIds;
     for (const auto& location : content.Configs.Locations.LocationConfigs) locationIds.push_back(location.Id);
     if (auto bad = WorldSettingsFile::Load(contentDir + "/world/WorldSettings.json", locationIds, content.WorldSettings)) {

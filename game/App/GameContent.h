@@ -1,5 +1,5 @@
-// Everything the game reads from content/ once at start: the configuration assets, the track network, the
-// world's description and the object templates made from it.
+// Everything the game reads from content/ once at start: the configuration assets, the trains' looks, the
+// track network, the world's description and the object templates made from it.
 #pragma once
 
 #include <optional>
@@ -8,6 +8,7 @@
 
 #include "Configs/GameConfigs.h"
 #include "Models/World/WorldSettings.h"
+#include "Trains/TrainLook.h"
 #include "World/WorldDescription.h"
 #include "engine/Localisation.h"
 #include "engine/TemplateLibrary.h"
@@ -21,15 +22,16 @@ struct TemplateUse {
 
 struct GameContent {
     GameConfigs Configs;
+    TrainLooks Looks;  // the look of every configured train, beside its configuration
     ::WorldSettings WorldSettings;
     WorldDescription World;          // content/world/Network.json: what the location templates and the map are made of
     engine::TemplateLibrary Templates;  // every template by name; each is built the first time a scene asks for it
     engine::Localisation Texts;      // content/localisation/en.json; a missing table shows the fallbacks
 
-    // Reads contentDir/config, contentDir/world/WorldSettings.json, contentDir/world/Network.json and the text
-    // table, and registers the templates. The first broken or missing file, or a template name the
-    // configuration uses that no template has, stops the reading with one line naming the file, the member
-    // and the reason.
+    // Reads contentDir/config (the trains' looks with it), contentDir/world/WorldSettings.json,
+    // contentDir/world/Network.json and the text table, and registers the templates. The first broken or
+    // missing file, or a template name the configuration uses that no template has, stops the reading with
+    // one line naming the file, the member and the reason.
     static std::optional<GameContent> Load(const std::string& contentDir, std::string* error);
 
     // The template names the configuration uses: every location's LocationView. (The carriages'
