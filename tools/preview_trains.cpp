@@ -1,7 +1,9 @@
-// Shows every train in a window on a short straight track and saves what it looks like: from the side,
-// and from its cameras 1, 2 and 3 with the parts switched as a drive switches them. For looking at the
-// trains' shapes while making them.
+// Shows every train of five carriages in a window on a straight track and saves what it looks like: from the
+// side, and from its cameras 1, 2 and 3 with the parts switched as a drive switches them. It also says how
+// many triangles the train draws and how fast the window draws it from camera 1. For looking at the trains'
+// shapes while making them.
 //   preview_trains [output folder, default preview] [content folder, default the build's]
+#include <chrono>
 #include <cstdio>
 #include <filesystem>
 #include <string>
@@ -23,7 +25,8 @@ using engine::GameObject;
 using engine::Vector3;
 
 constexpr float CarriageSpacing = 17.0f;
-constexpr int CarriagesShown = 3;  // the locomotive and two carriages
+constexpr int CarriagesShown = 5;  // the locomotive and four carriages
+constexpr int MeasuredFrames = 120;
 
 std::shared_ptr<engine::Material> Plain(engine::Color colour) {
     auto material = std::make_shared<engine::Material>();
@@ -84,6 +87,21 @@ void Reset(const ShownTrain& train) {
     }
 }
 
+std::size_t Triangles(const ShownTrain& train) {
+    std::size_t count = 0;
+    for (const GameObject* root : train.Roots)
+        for (const engine::MeshRenderer* renderer : root->GetComponentsInChildren<engine::MeshRenderer>(true))
+            count += renderer->SharedMesh->TriangleCount();
+    return count;
+}
+
+double FramesPerSecond(engine::Engine& engine) {
+    const auto start = std::chrono::steady_clock::now();
+    engine.RunFrames(MeasuredFrames);
+    const std::chrono::duration<double> seconds = std::chrono::steady_clock::now() - start;
+    return MeasuredFrames / seconds.count();
+}
+
 bool Shoot(engine::Engine& engine, engine::Platform& window, const std::filesystem::path& file) {
     engine.Tick();
     engine.Tick();
@@ -139,6 +157,8 @@ int main(int argc, char** argv) {
 
         SetActive(last.Cam1, true);
         ok = Shoot(engine, *window, output / (id + "_cam1.png")) && ok;
+        std::printf("%s: %zu triangles in %d carriages, %.0f frames a second from camera 1\n", id.c_str(),
+                    Triangles(train), CarriagesShown, FramesPerSecond(engine));
         // As the camera button switches them: camera 2 hides the outside and shows the cab, camera 3 hides both.
         Reset(train);
         SetActive(locomotive.Cam2, true);
