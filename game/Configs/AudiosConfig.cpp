@@ -44,7 +44,8 @@ std::shared_ptr<const engine::AudioClip> LoadClip(const std::string& contentDir,
     const std::string path = contentDir + "/" + file;
     const std::string name = std::filesystem::path(file).stem().string();
     std::shared_ptr<engine::AudioClip> clip;
-    const std::optional<std::string> bytes = engine::Files::Exists(path) ? engine::Files::ReadAllText(path) : std::nullopt;
+    const std::optional<std::string> bytes =
+        engine::Files::Exists(path) ? engine::Files::ReadAllText(path, engine::Files::MaxBinaryFileBytes) : std::nullopt;
     const std::string error = bytes ? engine::AudioClip::TryDecode(*bytes, name, clip) : "cannot be read";
     if (!error.empty()) {
         engine::Log::Warning("AudiosConfig: sound file " + path + ": " + error + "; it stays silent");

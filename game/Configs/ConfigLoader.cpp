@@ -20,10 +20,7 @@ std::optional<engine::Json> ReadConfigJson(const std::string& path, std::string*
     std::string reason;
     auto json = engine::ParseJson(*text, &reason);
     if (!json) {
-        // Keep the parser's position and reason, not its exception tag.
-        const auto at = reason.find("parse error at ");
-        if (at != std::string::npos) reason.erase(0, at + 15);
-        *error = path + ": not JSON (" + reason + ")";
+        *error = path + ": " + reason;
         return std::nullopt;
     }
     return json;

@@ -134,7 +134,7 @@ std::optional<::PlayerData> SerializationController::FromText(std::string_view t
     std::string reason;
     const auto json = engine::ParseJson(text, &reason);
     if (!json) {
-        if (error) *error = "not JSON: " + reason;
+        if (error) *error = reason;
         return std::nullopt;
     }
     ::PlayerData data;
