@@ -74,9 +74,8 @@ ConfigResult<AudiosConfig> AudiosConfig::Load(const std::string& path, const std
     config.masterMixer = &mixer;
     // Optional: an asset that does not set it keeps the default.
     if (json->is_object() && json->contains("MaxTrainSoundVolume")) {
-        const auto& value = (*json)["MaxTrainSoundVolume"];
-        if (!value.is_number()) return Result::Fail(path + ": MaxTrainSoundVolume: expected a number");
-        config.MaxTrainSoundVolume = value.get<float>();
+        if (const auto bad = engine::FromJson((*json)["MaxTrainSoundVolume"], config.MaxTrainSoundVolume))
+            return Result::Fail(path + ": MaxTrainSoundVolume: " + *bad);
     }
 
     for (const char* parameter : ExposedParameters) {

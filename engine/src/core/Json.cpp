@@ -84,8 +84,13 @@ private:
     // "A.B[2]: ", the members leading to the value being read, or nothing at the top. An open
     // container is the last item of its parent; the value being read comes after the last item.
     std::string Path() const {
+        constexpr std::size_t shownLevels = 8;  // a path into deep nesting would fill the line
         std::string path;
         for (std::size_t i = 0; i < _stack.size(); ++i) {
+            if (i == shownLevels) {
+                path += "...";
+                break;
+            }
             if (_stack[i]->is_array()) {
                 const std::size_t size = _stack[i]->size();
                 path += "[" + std::to_string(i + 1 < _stack.size() ? size - 1 : size) + "]";
