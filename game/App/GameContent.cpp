@@ -11,12 +11,21 @@ std::optional<GameContent> GameContent::Load(const std::string& contentDir, std:
     }
     GameContent content;
     content.Configs = std::move(*configs.Value);
+    ConfigResult<TrainLooks> looks = TrainLooks::Load(contentDir + "/config", content.Configs.Trains);
+    if (!looks) {
+        if (error) *error = looks.Error;
+        return std::nullopt;
+    }
+    content.Looks = std::move(*looks.Value);
     std::vector<std::string> locationIds;
     for (const auto& location : content.Configs.Locations.LocationConfigs) locationIds.push_back(location.Id);
     if (auto bad = WorldSettingsFile::Load(contentDir + "/world/WorldSettings.json", locationIds, content.WorldSettings)) {
         if (error) *error = std::move(*bad);
         return std::nullopt;
     }
+    std::optional<WorldDescription> world = WorldDescription::Load(contentDir + "/world/Network.json", error);
+    if (!world) return std::nullopt;
+    content.World = std::move(*world);
     content.Texts = engine::Localisation::Load(contentDir + "/localisation/en.json");
     return content;
 }
