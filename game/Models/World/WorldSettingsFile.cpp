@@ -191,7 +191,7 @@ std::optional<std::string> Load(const std::string& path, const std::vector<std::
     if (!text) return path + ": the file is missing or unreadable";
     std::string reason;
     const std::optional<Json> json = engine::ParseJson(*text, &reason);
-    if (!json) return path + ": not JSON (" + reason + ")";
+    if (!json) return path + ": " + reason;
     if (auto error = Read(*json, locationIds, settings)) return path + ": " + *error;
     return std::nullopt;
 }
