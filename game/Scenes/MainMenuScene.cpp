@@ -4,9 +4,11 @@
 #include "Controllers/MainMenuController.h"
 #include "Scenes/GameScenes.h"
 #include "Scenes/SharedPanels.h"
+#include "Scenes/ShopPanels.h"
 #include "Scenes/UiFactory.h"
 #include "UI/MainMenu/MainMenuView.h"
 #include "UI/SettingsMenu.h"
+#include "UI/UIAdsView.h"
 #include "engine/GameObject.h"
 #include "engine/Scene.h"
 
@@ -32,8 +34,8 @@ void BuildMainMenu(engine::Scene& scene, const GameContent& content) {
                                 {460.0f, 110.0f}, Palette::Action)
         .OnClick.Add(&view, &MainMenuView::TrainsButtonDown);
     engine::Button& settingsButton =
-        UiFactory::CreateIconButton(menu, "SettingsButton", UiIcon::Settings, "", {0.0f, 1.0f},
-                                    {KitMetrics::Margin + 48.0f, -KitMetrics::Margin - 48.0f}, {96.0f, 96.0f}, Palette::Neutral);
+        UiFactory::CreateIconButton(menu, "SettingsButton", UiIcon::Settings, "", {0.0f, 0.0f},
+                                    {KitMetrics::Margin + 48.0f, KitMetrics::Margin + 48.0f}, {96.0f, 96.0f}, Palette::Neutral);
     // Windows last, so they draw over the screen.
     view.NoEnoughResourcesWindowView = &BuildNoEnoughWindow(menu);
     SettingsMenu& settings = BuildSettingsWindow(menu);
@@ -49,6 +51,12 @@ void BuildMainMenu(engine::Scene& scene, const GameContent& content) {
                                 {300.0f, KitMetrics::ButtonHeight}, Palette::Go)
         .OnClick.Add(&view, &MainMenuView::WelcomeOkDown);
     welcome.Root.SetActive(false);
+
+    engine::Button& shopButton = ShopPanels::BuildShopButton(menu, {0.0f, 1.0f}, {150.0f, -60.0f});
+    shopButton.OnClick.Add(&view, &MainMenuView::ShowButtonDown);
+    view.ShopWindowView =
+        &ShopPanels::BuildShopWindow(menu, content.Configs.Shop, *view.NoEnoughResourcesWindowView, &shopButton);
+    UIAdsView::Build(menu);  // over the shop, whose advert offer opens it
 
     const GameConfigs& configs = content.Configs;
     engine::GameObject& root = scene.CreateGameObject("MainController");

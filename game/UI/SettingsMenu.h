@@ -8,7 +8,7 @@ class GameObject;
 class ReferenceMap;
 class Slider;
 }  // namespace engine
-class AudioController;
+class IAudioController;
 class GeneralSettingsController;
 
 class SettingsMenu : public engine::Behaviour {
@@ -21,7 +21,7 @@ public:
     // (a scene built before the bootstrap made them finds them when used); without a settings
     // controller the slider changes nothing.
     GeneralSettingsController* GeneralSettings = nullptr;
-    AudioController* Audio = nullptr;
+    IAudioController* Audio = nullptr;
 
     // The slider at the stored music volume, a click, the screen shown.
     void SettingsMenuOn();
@@ -37,6 +37,6 @@ protected:
     void OnDestroy() override;
 
 private:
-    AudioController* AudioInUse() const;
+    IAudioController* AudioInUse() const;
     GeneralSettingsController* GeneralSettingsInUse() const;
 };
