@@ -14,9 +14,7 @@
 LocalAdvertPanel& LocalAdvertPanel::Build(engine::GameObject& owner, LocalAdNetwork& network) {
     engine::GameObject& canvasObject = owner.CreateChild("AdvertCanvas");
     canvasObject.AddComponent<engine::RectTransform>().Stretch();
-    auto& canvas = canvasObject.AddComponent<engine::Canvas>();
-    canvas.SortOrder = PanelSortOrder;
-    canvas.Scaling.Mode = engine::CanvasScaleMode::FitReference;
+    canvasObject.AddComponent<engine::Canvas>().SortOrder = PanelSortOrder;
 
     engine::GameObject& panel = canvasObject.CreateChild("Advert");
     panel.AddComponent<engine::RectTransform>().Stretch();

@@ -15,7 +15,7 @@ void BuildLoading(engine::Scene& scene) {
     UiFactory::CreateBackdrop(scene);
     UiFactory::CreateIcon(root, "Train", UiIcon::Train, {0.5f, 0.5f}, {0.0f, 190.0f}, 120.0f, Palette::TextMuted);
     UiFactory::CreateText(root, "Title", "LOADING", {0.5f, 0.5f}, {0.0f, 70.0f}, {800.0f, 100.0f}, TextSize::Heading);
-    loader.ProgressBar = &UiFactory::CreateProgressBar(root, "ProgressBar", {0.5f, 0.5f}, {0.0f, -40.0f}, {1000.0f, 44.0f});
+    loader.ProgressBar = &UiFactory::CreateProgressBar(root, "ProgressBar", {0.5f, 0.5f}, {0.0f, -40.0f}, {860.0f, 44.0f});
 }
 
 }  // namespace GameScenes

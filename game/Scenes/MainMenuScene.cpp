@@ -26,7 +26,7 @@ void BuildMainMenu(engine::Scene& scene, const GameContent& content) {
     view.ResourcesPanelView = &BuildResourcesPanel(menu);
     UiFactory::CreateBackdrop(scene);
 
-    UiFactory::CreateText(menu, "Title", "TUBELINE", {0.5f, 0.5f}, {0.0f, 230.0f}, {1000.0f, 150.0f}, TextSize::Title);
+    UiFactory::CreateText(menu, "Title", "TUBELINE", {0.5f, 0.5f}, {0.0f, 230.0f}, {900.0f, 150.0f}, TextSize::Title);
     UiFactory::CreateIconButton(menu, "StartButton", UiIcon::Play, "START", {0.5f, 0.5f}, {0.0f, 10.0f}, {460.0f, 130.0f},
                                 Palette::Go)
         .OnClick.Add(&view, &MainMenuView::StartButtonDown);
@@ -41,10 +41,10 @@ void BuildMainMenu(engine::Scene& scene, const GameContent& content) {
     SettingsMenu& settings = BuildSettingsWindow(menu);
     settingsButton.OnClick.Add(&settings, &SettingsMenu::SettingsMenuOn);
 
-    const UiFactory::Window welcome = UiFactory::CreateWindow(menu, "WelcomeWindow", "WELCOME", {900.0f, 480.0f}, false);
+    const UiFactory::Window welcome = UiFactory::CreateWindow(menu, "WelcomeWindow", "WELCOME", {860.0f, 480.0f}, false);
     view.WelcomeWindow = &welcome.Root;
     view.WelcomeText = &UiFactory::CreateText(welcome.Body, "WelcomeText", "", {0.5f, 1.0f}, {0.0f, -120.0f},
-                                              {800.0f, 200.0f}, TextSize::Body);
+                                              {780.0f, 200.0f}, TextSize::Body);
     view.WelcomeText->SetWrap(true);
     view.WelcomeText->SetShrinkToFit(true);
     UiFactory::CreateIconButton(welcome.Body, "OkButton", UiIcon::Check, "OK", {0.5f, 0.0f}, {0.0f, 80.0f},

@@ -72,7 +72,8 @@ engine::Button& MakeButton(engine::GameObject& parent, const std::string& name, 
         CreateIcon(object, "Icon", *icon, {0.5f, 0.5f}, {iconX, ButtonLip * 0.5f}, iconSize,
                    *icon == UiIcon::Gold || *icon == UiIcon::Diamond ? Color::White() : ink);
     }
-    if (!label.empty()) {
+    // A text button always has its label, which its screen may fill in later.
+    if (!icon || !label.empty()) {
         engine::Text& text = CreateText(object, "Label", label, {0.5f, 0.5f}, {0.0f, 0.0f}, {10.0f, 10.0f}, fontSize,
                                         icon ? engine::TextAlignment::Left : engine::TextAlignment::Center);
         StretchIn(text.GameObject(), {textLeft, ButtonLip}, {-inset, 0.0f});
@@ -87,8 +88,8 @@ engine::Button& MakeButton(engine::GameObject& parent, const std::string& name, 
 engine::Canvas& CreateCanvas(engine::Scene& scene, const std::string& name) {
     engine::GameObject& root = scene.CreateGameObject(name);
     auto& canvas = root.AddComponent<engine::Canvas>();
-    canvas.Scaling.Mode = engine::CanvasScaleMode::FitReference;
     canvas.Scaling.ReferenceResolution = {1920.0f, 1080.0f};
+    canvas.Scaling.MatchWidthOrHeight = 0.5f;
     root.AddComponent<engine::RectTransform>().Stretch();
     return canvas;
 }

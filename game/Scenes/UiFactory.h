@@ -22,7 +22,8 @@ class Scene;
 
 namespace UiFactory {
 
-// A canvas over the screen whose units fit the whole 1920x1080 reference on a screen of any shape.
+// A canvas over the screen against a 1920x1080 reference, matching width and height alike: a phone
+// held upright is about 980 units wide, so nothing that must show on one is laid out wider.
 engine::Canvas& CreateCanvas(engine::Scene& scene, const std::string& name);
 // A camera that sees nothing, for screens without a world: the screen behind the interface is of
 // colour at the cost of a clear, where a full-screen image would be drawn pixel by pixel.
@@ -41,7 +42,7 @@ engine::Text& CreateText(engine::GameObject& parent, const std::string& name, co
 engine::Image& CreatePanel(engine::GameObject& parent, const std::string& name, engine::Vector2 anchor,
                            engine::Vector2 position, engine::Vector2 size, engine::Color color = Palette::Panel);
 // A button of colour with a lip, lighter under the mouse, pushed in while pressed, dimmed when not
-// interactable, and a centred label that reads on it (shrunk to fit).
+// interactable, and a centred label "Label" that reads on it (shrunk to fit; made even when empty).
 engine::Button& CreateButton(engine::GameObject& parent, const std::string& name, const std::string& label,
                              engine::Vector2 anchor, engine::Vector2 position, engine::Vector2 size,
                              engine::Color color);

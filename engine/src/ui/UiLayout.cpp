@@ -1,7 +1,6 @@
 // Canvas scaling, anchored rectangles and safe-area anchors.
 #include "engine/ui/UiLayout.h"
 
-#include <algorithm>
 #include <cmath>
 #include <utility>
 
@@ -17,7 +16,6 @@ float CanvasScaleFactor(const CanvasScaling& scaling, Vector2 screenSize) {
     if (scaling.Mode == CanvasScaleMode::ConstantPixelSize) return scaling.ScaleFactor > 0.0f ? scaling.ScaleFactor : 1.0f;
     const Vector2 ref = scaling.ReferenceResolution;
     if (screenSize.x <= 0.0f || screenSize.y <= 0.0f || ref.x <= 0.0f || ref.y <= 0.0f) return 1.0f;
-    if (scaling.Mode == CanvasScaleMode::FitReference) return std::min(screenSize.x / ref.x, screenSize.y / ref.y);
     float match = scaling.MatchWidthOrHeight;
     match = match < 0.0f ? 0.0f : (match > 1.0f ? 1.0f : match);
     // Blending the logarithms keeps a screen twice as wide and half as high at scale 1 for match 0.5.

@@ -45,16 +45,6 @@ TEST(UiLayout, CanvasScaleFactorFollowsTheMatchedSide) {
     }
 }
 
-TEST(UiLayout, FitReferenceKeepsTheWholeReferenceOnScreen) {
-    CanvasScaling scaling;
-    scaling.Mode = CanvasScaleMode::FitReference;
-    scaling.ReferenceResolution = {1920, 1080};
-    EXPECT_FLOAT_EQ(UiLayout::CanvasScaleFactor(scaling, {1280, 720}), 1280.0f / 1920.0f);
-    EXPECT_FLOAT_EQ(UiLayout::CanvasScaleFactor(scaling, {1080, 2340}), 1080.0f / 1920.0f);  // portrait: the width
-    EXPECT_FLOAT_EQ(UiLayout::CanvasScaleFactor(scaling, {2560, 1080}), 1.0f);               // very wide: the height
-    EXPECT_FLOAT_EQ(UiLayout::CanvasScaleFactor(scaling, {0, 720}), 1.0f);
-}
-
 TEST(UiLayout, CanvasScaleFactorIsOneForDegenerateSizesAndConstantInPixelMode) {
     CanvasScaling scaling;
     EXPECT_EQ(UiLayout::CanvasScaleFactor(scaling, {0, 720}), 1.0f);

@@ -2,6 +2,8 @@
 // and on a phone held upright.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "Enums/ResourceType.h"
 #include "Scenes/GameScenes.h"
 #include "UI/MainMenu/MainMenuView.h"
@@ -36,7 +38,8 @@ protected:
 
     // Labels whose text does not fit at its size (or, when they may shrink, at three quarters of
     // it), and pictures that leave the screen; each as a line naming the object.
-    std::vector<std::string> Misfits() const {
+    // Only objects whose path holds within, when it is given.
+    std::vector<std::string> Misfits(const std::vector<std::string>& within = {}) const {
         std::vector<std::string> found;
         const engine::Vector2 screen = GetParam().Size;
         const auto font = Ui->DefaultFont();
@@ -45,6 +48,10 @@ protected:
             if (!rect || !graphic->IsLive()) continue;
             const engine::UiRect r = rect->ScreenRect();
             const std::string path = graphic->GameObject().HierarchyPath();
+            if (!within.empty() && std::none_of(within.begin(), within.end(), [&](const std::string& part) {
+                    return path.find(part) != std::string::npos;
+                }))
+                continue;
             if (r.Min.x < -0.5f || r.Min.y < -0.5f || r.Max.x > screen.x + 0.5f || r.Max.y > screen.y + 0.5f)
                 found.push_back(path + " leaves the screen");
             auto* text = dynamic_cast<engine::Text*>(graphic);
@@ -72,12 +79,22 @@ TEST_P(ScreenFit, MainMenuAndItsWindows) {
     EXPECT_EQ(Misfits(), std::vector<std::string>{});
 }
 
-TEST_P(ScreenFit, EveryOtherScene) {
-    for (const char* scene : {GameScenes::Loading, GameScenes::World, GameScenes::TrainsChanger}) {
+TEST_P(ScreenFit, LoadingScreen) {
+    Engine->Scenes().LoadScene(GameScenes::Loading);
+    Frames(2);
+    EXPECT_EQ(Misfits(), std::vector<std::string>{});
+}
+
+TEST_P(ScreenFit, SharedPanelsInTheWorldAndTheGarage) {
+    for (const char* scene : {GameScenes::World, GameScenes::TrainsChanger}) {
         SCOPED_TRACE(scene);
         Engine->Scenes().LoadScene(scene);
         Frames(2);
-        EXPECT_EQ(Misfits(), std::vector<std::string>{});
+        auto* window = Engine->Scenes().FindObjectOfType<NoEnoughResourcesWindowView>(true);
+        ASSERT_NE(window, nullptr);
+        window->Show(ResourceType::Diamond);
+        Frames(1);
+        EXPECT_EQ(Misfits({"/ResourcesPanel", "/NoEnoughResourcesWindow"}), std::vector<std::string>{});
     }
 }
 

@@ -20,7 +20,6 @@ struct RectPlacement {
 enum class CanvasScaleMode {
     ConstantPixelSize,  // one canvas unit is ScaleFactor pixels
     ScaleWithScreenSize,  // units follow the screen, against a reference resolution
-    FitReference,  // units follow the screen so that the whole reference resolution fits on it
 };
 
 struct CanvasScaling {
