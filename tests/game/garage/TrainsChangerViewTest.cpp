@@ -217,16 +217,16 @@ TEST_F(Garage, AdvertRewardGoesOnlyToTheTrainItWasWatchedForWhileThatTrainHasRoo
     EXPECT_FALSE(Shows(std::string(CarriagePanel)));
 }
 
-TEST_F(Garage, SavedCountBeyondTheCarriagesShowsNoPanelAndIsKeptAsSaved) {
+TEST_F(Garage, SavedCountBeyondTheCarriagesIsHeldAtTheLastAndShowsNoPanel) {
     shell_test::WriteText(Folder.File("PlayerData.json"),
                           R"({"TrainDatas": [{"TrainId": "train_01", "IsBought": true, "CarriagesCount": 9}]})");
     OpenGarage();
-    EXPECT_EQ(Shown().CarriagesCount(), 9);
+    EXPECT_EQ(Shown().CarriagesCount(), 4);  // the train has four carriages
     EXPECT_FALSE(Shows(std::string(CarriagePanel)));
     Screen().BuyCarriageWithAds();
     FinishRewardedVideo();
     Click(std::string(Rows) + "SpeedInfo/UpgradeButton");
-    EXPECT_EQ(ReadSave()["TrainDatas"][0]["CarriagesCount"], 9);
+    EXPECT_EQ(ReadSave()["TrainDatas"][0]["CarriagesCount"], 4);
 }
 
 TEST_F(Garage, UpgradeBeyondItsLimitOrOfATrainNotBoughtBuysNothing) {
