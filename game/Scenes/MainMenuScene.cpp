@@ -22,6 +22,7 @@
 #include "engine/Scene.h"
 #include "engine/Texture.h"
 #include "engine/Transform.h"
+#include "engine/ui/SafeAreaFitter.h"
 
 namespace GameScenes {
 
@@ -189,8 +190,13 @@ void BuildMainMenu(engine::Scene& scene, const GameContent& content) {
     overlay.GetComponent<engine::RectTransform>()->Stretch();
     const MainMenuMap::Map map = MainMenuMap::Build(scene, overlay, content, Icon(GoldColor), LockIcon());
 
+    // The menu's own pieces keep clear of notches and rounded corners.
+    engine::GameObject& safeArea = UiFactory::CreateRect(menu, "SafeArea", {0.5f, 0.5f}, {0.0f, 0.0f}, {0.0f, 0.0f});
+    safeArea.GetComponent<engine::RectTransform>()->Stretch();
+    safeArea.AddComponent<engine::SafeAreaFitter>();
+
     engine::GameObject& templates = UiFactory::CreateRect(menu, "EntryTemplates", {0.5f, 0.5f}, {0.0f, 0.0f}, {0.0f, 0.0f});
-    auto& board = BuildTasksBoard(menu, templates);
+    auto& board = BuildTasksBoard(safeArea, templates);
     templates.SetActive(false);
 
     auto& mapView = menu.AddComponent<MapView>();
@@ -204,14 +210,14 @@ void BuildMainMenu(engine::Scene& scene, const GameContent& content) {
     view.MapView = &mapView;
     view.TasksBoardView = &board;
 
-    view.ResourcesPanelView = &BuildResourcesPanel(menu);
+    view.ResourcesPanelView = &BuildResourcesPanel(safeArea);
     // The hidden button: the game's name, pressed quickly a few times.
-    engine::Button& title = UiFactory::CreateButton(menu, "Title", "TUBELINE", {0.5f, 1.0f}, {0.0f, -60.0f}, {520.0f, 90.0f},
+    engine::Button& title = UiFactory::CreateButton(safeArea, "Title", "TUBELINE", {0.5f, 1.0f}, {0.0f, -60.0f}, {520.0f, 90.0f},
                                                     Color::Clear());
     title.GameObject().GetComponentInChildren<engine::Text>()->SetColor(Color::White());
     title.OnClick.Add(&view, &MainMenuView::ShowAdminWindowByButton);
 
-    engine::Button& start = UiFactory::CreateButton(menu, "StartButton", "START", {1.0f, 0.0f}, {-240.0f, 110.0f},
+    engine::Button& start = UiFactory::CreateButton(safeArea, "StartButton", "START", {1.0f, 0.0f}, {-240.0f, 110.0f},
                                                     {400.0f, 140.0f}, UIHelper::GrayColor);
     // The map paints the button; nothing may be started before a route is chosen.
     engine::SelectableColors startColors = start.Colors();
@@ -221,7 +227,7 @@ void BuildMainMenu(engine::Scene& scene, const GameContent& content) {
     start.OnClick.Add(&view, &MainMenuView::StartButtonDown);
     mapView.StartButton = &start;
 
-    engine::Button& trains = UiFactory::CreateButton(menu, "TrainsButton", "TRAINS", {1.0f, 0.0f}, {-700.0f, 110.0f},
+    engine::Button& trains = UiFactory::CreateButton(safeArea, "TrainsButton", "TRAINS", {1.0f, 0.0f}, {-700.0f, 110.0f},
                                                      {440.0f, 140.0f}, ButtonColor);
     trains.OnClick.Add(&view, &MainMenuView::TrainsButtonDown);
     engine::GameObject& trainsObject = trains.GameObject();

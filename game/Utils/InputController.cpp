@@ -46,12 +46,12 @@ void InputController::Update() {
     }
 
     if (input.TouchCount() == 0) {
-        if (input.GetMouseButton(0)) {
-            if (!isMouseDown) {
-                isMouseDown = true;
-                mousePos = input.MousePosition();
-            }
-        } else {
+        // A click quicker than a frame shows its press and its release together; it is still a click.
+        if ((input.GetMouseButton(0) || input.GetMouseButtonDown(0)) && !isMouseDown) {
+            isMouseDown = true;
+            mousePos = input.MousePosition();
+        }
+        if (!input.GetMouseButton(0)) {
             const bool released = input.GetMouseButtonUp(0) && isMouseDown;
             isMouseDown = false;
             if (released && !Moved(input.MousePosition() - mousePos)) OnUserClick(input.MousePosition());

@@ -128,7 +128,7 @@ TEST_F(MenuScreen, StartHandsTheMapsChoiceToTheBootstrapAndTheLoadingSceneFollow
     OpenMenu();
     const WorldLoadingSettings chosen = Map().GetWorldLoadingSettings();
     ASSERT_TRUE(chosen.Task);
-    Click("MainMenu/StartButton");
+    Click("MainMenu/SafeArea/StartButton");
     Frames(1);
     EXPECT_EQ(ActiveScene(), GameScenes::Loading);
     ASSERT_TRUE(MainController::Instance->WorldLoadingSettings);

@@ -219,7 +219,7 @@ TEST_F(Playing, StartButtonLeadsThroughTheLoadingBarToTheWorldAndMenuButtonBack)
     const TasksBoardView* board = Engine->Scenes().ActiveScene().FindObjectOfType<TasksBoardView>();
     ASSERT_FALSE(board->TaskEntries().empty());
     const std::shared_ptr<const Task> first = board->TaskEntries().front()->Task();
-    Click("MainMenu/StartButton");
+    Click("MainMenu/SafeArea/StartButton");
     Frames(1);
     EXPECT_EQ(ActiveScene(), GameScenes::Loading);
     for (int i = 0; i < 10 && ActiveScene() != GameScenes::World; ++i) Frames(1);
@@ -231,7 +231,7 @@ TEST_F(Playing, StartButtonLeadsThroughTheLoadingBarToTheWorldAndMenuButtonBack)
     Click("WorldScreen/MenuButton");
     Frames(1);
     EXPECT_EQ(ActiveScene(), GameScenes::MainMenu);
-    Click("MainMenu/TrainsButton");
+    Click("MainMenu/SafeArea/TrainsButton");
     Frames(1);
     EXPECT_EQ(ActiveScene(), GameScenes::TrainsChanger);
 }
