@@ -9,8 +9,9 @@
 #include <vector>
 
 #include "App/GameContent.h"
-#include "Controllers/PathsController.h"
 #include "Scenes/UiFactory.h"
+#include "World/TrackLayout.h"
+#include "World/WorldDescription.h"
 #include "UI/MainMenu/LocationAreaView.h"
 #include "UI/MainMenu/LocationButtonView.h"
 #include "UI/MapStationView.h"
@@ -134,33 +135,22 @@ float Nearest(const std::vector<Vector2>& points, Vector2 p) {
     return std::sqrt(best);
 }
 
-// The location a local path is drawn in: that of its first real or branch station (borders are shared).
-std::string LocationOf(const LocalPath& path) {
-    if (!path.RealStations.empty()) return path.RealStations.front()->CurrentLocationId();
-    if (!path.BranchStations.empty()) return path.BranchStations.front()->CurrentLocationId();
-    return path.Stations().empty() ? std::string() : path.Stations().front()->CurrentLocationId();
-}
-
-std::vector<Vector3> Track(const LocalPath& path) {
-    const auto stations = path.Stations();
+// The track as the map draws it: from its From end through its way points to its To end.
+std::vector<Vector3> Track(const LocationDescription& location, const TrackDescription& track, float step) {
     std::vector<Vector3> points;
-    if (stations.size() < 2) return points;
-    for (const WayPointPtr& point : PathsController::CreateWayPoints(path.Tubes, *stations[0], *stations[1]))
-        points.push_back(point->Position);
+    if (const auto from = location.PointOf(track.From)) points.push_back(*from);
+    const TrackLayout layout(location, track, step);
+    for (const auto& section : layout.Sections())
+        for (const MarkerPlacement& marker : section) points.push_back(marker.Position);
+    if (const auto to = location.PointOf(track.To)) points.push_back(*to);
     return points;
 }
 
-// The track laid flat on its location's ground, a little above it.
-std::vector<Vector3> OnGround(const std::vector<Vector3>& track, float groundTop, float lift) {
+// The track laid flat on the ground, a little above it.
+std::vector<Vector3> OnGround(const std::vector<Vector3>& track, float lift) {
     std::vector<Vector3> flat = track;
-    for (Vector3& p : flat) p.y = groundTop + lift;
+    for (Vector3& p : flat) p.y = GroundHeight + lift;
     return flat;
-}
-
-Vector3 StationPlace(const RealStation& station) {
-    const Vector3 a = station.BoundaryWayPoints[0] ? station.BoundaryWayPoints[0]->Position : Vector3::Zero();
-    const Vector3 b = station.BoundaryWayPoints[1] ? station.BoundaryWayPoints[1]->Position : a;
-    return (a + b) * 0.5f;
 }
 
 void BuildCamera(engine::Scene& scene, Vector3 lookAt, Vector2 extent) {
@@ -210,26 +200,28 @@ void BuildCamera(engine::Scene& scene, Vector3 lookAt, Vector2 extent) {
 
 }  // namespace
 
-Map Build(engine::Scene& scene, engine::GameObject& overlay, const GameContent& content,
-          std::shared_ptr<const engine::Sprite> goldIcon, std::shared_ptr<const engine::Sprite> lockIcon) {
-    const std::vector<LocalPath>& paths = content.WorldSettings.LocalPaths;
-    const auto& locations = content.Configs.Locations.LocationConfigs;
+Map Build(engine::Scene& scene, engine::GameObject& overlay, const GameContent& content) {
+    const std::vector<LocationDescription>& locations = content.World.Locations;
 
-    // The track of every local path, and the points each location's ground is measured from.
-    std::vector<std::vector<Vector3>> tracks;
+    // Every track, with the location it lies in, and the points each location's ground is measured from.
+    struct DrawnTrack {
+        const TrackDescription* Track;
+        std::vector<Vector3> Points;
+    };
+    std::vector<DrawnTrack> tracks;
     std::vector<std::vector<Vector2>> groundPoints(locations.size());
-    std::map<std::string, std::size_t> locationIndex;
-    for (std::size_t i = 0; i < locations.size(); ++i) locationIndex[locations[i].Id] = i;
     Vector2 low{1e9f, 1e9f};
     Vector2 high{-1e9f, -1e9f};
-    for (const LocalPath& path : paths) {
-        tracks.push_back(Track(path));
-        const auto location = locationIndex.find(LocationOf(path));
-        if (location != locationIndex.end()) AddSparse(groundPoints[location->second], tracks.back(), GroundSpacing);
-        for (const Vector3& p : tracks.back()) {
-            low = {std::min(low.x, p.x), std::min(low.y, p.z)};
-            high = {std::max(high.x, p.x), std::max(high.y, p.z)};
+    for (std::size_t l = 0; l < locations.size(); ++l) {
+        for (const TrackDescription& track : locations[l].Tracks) {
+            tracks.push_back({&track, Track(locations[l], track, content.World.Step)});
+            AddSparse(groundPoints[l], tracks.back().Points, GroundSpacing);
+            for (const Vector3& p : tracks.back().Points) {
+                low = {std::min(low.x, p.x), std::min(low.y, p.z)};
+                high = {std::max(high.x, p.x), std::max(high.y, p.z)};
+            }
         }
+        for (const StationDescription& station : locations[l].Stations) groundPoints[l].push_back({station.At.x, station.At.z});
     }
     const Vector2 middle = (low + high) * 0.5f;
     const Vector2 extent = high - low;
@@ -303,37 +295,41 @@ Map Build(engine::Scene& scene, engine::GameObject& overlay, const GameContent& 
         const Vector2 place = centre + (middle - centre) * ButtonInset;
         engine::GameObject& anchor = scene.CreateGameObject("ButtonAnchor", &ground.Transform());
         anchor.Transform().SetPosition({place.x, GroundHeight, place.y});
-        engine::Button& button = UiFactory::CreateButton(*map.Locations, id, "", {0.0f, 0.0f}, {0.0f, 0.0f}, {180.0f, 76.0f},
-                                                         {0.12f, 0.14f, 0.18f, 0.9f});
+        constexpr Vector2 buttonSize{190.0f, 80.0f};
+        engine::GameObject& holder = UiFactory::CreateRect(*map.Locations, id, {0.0f, 0.0f}, {0.0f, 0.0f}, buttonSize);
+        engine::Button& button = UiFactory::CreateButton(holder, "Button", "", {0.5f, 0.5f}, {0.0f, 0.0f}, buttonSize, Palette::Panel);
         engine::GameObject& buttonObject = button.GameObject();
-        buttonObject.AddComponent<ScreenPointFollower>().Target = &anchor.Transform();
-        auto& view = buttonObject.AddComponent<LocationButtonView>();
+        auto& follower = holder.AddComponent<ScreenPointFollower>();
+        follower.Target = &anchor.Transform();
+        follower.Content = &buttonObject;
+        auto& view = holder.AddComponent<LocationButtonView>();
         view.LocationId = id;
         button.OnClick.Add(&view, &LocationButtonView::OnClick);
-        view.LockImage = &UiFactory::CreateImage(buttonObject, "LockImage", {0.5f, 0.5f}, {0.0f, 0.0f}, {48.0f, 48.0f}, Color::White());
-        view.LockImage->SetSprite(lockIcon);
+        view.LockImage = &UiFactory::CreateIcon(buttonObject, "LockImage", UiIcon::Lock, {0.5f, 0.5f}, {0.0f, 4.0f}, 48.0f);
         view.LockImage->SetRaycastTarget(false);
-        view.UnlockCostObject = &UiFactory::CreateRect(buttonObject, "UnlockCost", {0.5f, 0.5f}, {0.0f, 0.0f}, {180.0f, 76.0f});
-        auto& coin = UiFactory::CreateImage(*view.UnlockCostObject, "GoldIcon", {0.0f, 0.5f}, {34.0f, 0.0f}, {40.0f, 40.0f}, Color::White());
-        coin.SetSprite(goldIcon);
-        coin.SetRaycastTarget(false);
+        view.UnlockCostObject = &UiFactory::CreateRect(buttonObject, "UnlockCost", {0.5f, 0.5f}, {0.0f, 4.0f}, {190.0f, 80.0f});
+        UiFactory::CreateIcon(*view.UnlockCostObject, "GoldIcon", UiIcon::Gold, {0.0f, 0.5f}, {38.0f, 0.0f}, 44.0f)
+            .SetRaycastTarget(false);
         view.UnlockCostInGoldText = &UiFactory::CreateText(*view.UnlockCostObject, "UnlockCostInGoldText", "", {0.0f, 0.5f},
-                                                           {115.0f, 0.0f}, {120.0f, 56.0f}, 36.0f, engine::TextAlignment::Left);
+                                                           {122.0f, 0.0f}, {116.0f, 56.0f}, TextSize::Body,
+                                                           engine::TextAlignment::Left);
+        view.UnlockCostInGoldText->SetShrinkToFit(true);
+        view.UnlockCostInGoldText->SetColor(Palette::Gold);
     }
 
     engine::GameObject& trackObject = scene.CreateGameObject("Track", &root.Transform());
     map.LocalPaths = &scene.CreateGameObject("MapLocalPaths", &root.Transform());
     const auto rail = Flat("Track", {0.24f, 0.22f, 0.25f});
     const auto lit = Flat("LitTrack", {1.0f, 0.80f, 0.18f});
-    for (std::size_t i = 0; i < paths.size(); ++i) {
-        engine::GameObject& piece = scene.CreateGameObject(paths[i].MapLocalPathName, &trackObject.Transform());
+    for (const DrawnTrack& track : tracks) {
+        const std::string& name = track.Track->MapLocalPathName;
+        engine::GameObject& piece = scene.CreateGameObject(name, &trackObject.Transform());
         piece.AddComponent<engine::MeshRenderer>(
-            std::make_shared<const engine::Mesh>(engine::MeshBuilder::Ribbon(OnGround(tracks[i], GroundHeight, 0.5f), TrackWidth)), rail);
-        if (paths[i].MapLocalPathName.empty()) continue;
+            std::make_shared<const engine::Mesh>(engine::MeshBuilder::Ribbon(OnGround(track.Points, 0.5f), TrackWidth)), rail);
         // The lit piece: off until a shown route runs along it.
-        engine::GameObject& shown = scene.CreateGameObject(paths[i].MapLocalPathName, &map.LocalPaths->Transform());
+        engine::GameObject& shown = scene.CreateGameObject(name, &map.LocalPaths->Transform());
         auto& renderer = shown.AddComponent<engine::MeshRenderer>(
-            std::make_shared<const engine::Mesh>(engine::MeshBuilder::Ribbon(OnGround(tracks[i], GroundHeight, 1.0f), LitWidth)), lit);
+            std::make_shared<const engine::Mesh>(engine::MeshBuilder::Ribbon(OnGround(track.Points, 1.0f), LitWidth)), lit);
         renderer.SetEnabled(false);
     }
 
@@ -343,25 +339,27 @@ Map Build(engine::Scene& scene, engine::GameObject& overlay, const GameContent& 
     const auto selected = Flat("SelectedStation", {0.30f, 0.86f, 0.38f});
     engine::GameObject& labels = UiFactory::CreateRect(overlay, "StationNames", {0.5f, 0.5f}, {0.0f, 0.0f}, {0.0f, 0.0f});
     labels.GetComponent<engine::RectTransform>()->Stretch();
-    for (const std::shared_ptr<RealStation>& station : DistinctRealStations(paths)) {
-        Vector3 place = StationPlace(*station);
-        place.y = GroundHeight + StationHeight * 0.5f;
-        engine::GameObject& object = scene.CreateGameObject(station->Id(), &map.Stations->Transform());
-        object.Transform().SetPosition(place);
-        object.AddComponent<engine::MeshRenderer>(marker, normal);
-        object.AddComponent<engine::SphereCollider>().Radius = StationTapRadius;
-        auto& view = object.AddComponent<MapStationView>();
-        view.RealStationId = station->Id();
-        view.NormalMaterial = normal;
-        view.SelectedMaterial = selected;
+    for (const LocationDescription& location : locations)
+        for (const StationDescription& station : location.Stations) {
+            engine::GameObject& object = scene.CreateGameObject(station.Id, &map.Stations->Transform());
+            object.Transform().SetPosition({station.At.x, GroundHeight + StationHeight * 0.5f, station.At.z});
+            object.AddComponent<engine::MeshRenderer>(marker, normal);
+            object.AddComponent<engine::SphereCollider>().Radius = StationTapRadius;
+            auto& view = object.AddComponent<MapStationView>();
+            view.RealStationId = station.Id;
+            view.NormalMaterial = normal;
+            view.SelectedMaterial = selected;
 
-        engine::Text& name = UiFactory::CreateText(labels, station->Id(), station->Id(), {0.0f, 0.0f}, {0.0f, 0.0f},
-                                                   {360.0f, 44.0f}, 30.0f);
-        auto& follower = name.GameObject().AddComponent<ScreenPointFollower>();
-        follower.Target = &object.Transform();
-        follower.ScreenOffset = {0.0f, 40.0f};
-        view.NameText = &name;
-    }
+            engine::GameObject& label = UiFactory::CreateRect(labels, station.Id, {0.0f, 0.0f}, {0.0f, 0.0f}, {280.0f, 44.0f});
+            engine::Text& name = UiFactory::CreateText(label, "Name", station.Name, {0.5f, 0.5f}, {0.0f, 0.0f}, {280.0f, 44.0f},
+                                                       TextSize::Small);
+            name.SetShrinkToFit(true);
+            auto& follower = label.AddComponent<ScreenPointFollower>();
+            follower.Target = &object.Transform();
+            follower.ScreenOffset = {0.0f, 40.0f};
+            follower.Content = &name.GameObject();
+            view.NameText = &name;
+        }
 
     BuildCamera(scene, {middle.x - extent.x * CameraShift, GroundHeight, middle.y - extent.y * CameraLift}, extent);
     return map;

@@ -1,11 +1,7 @@
-// The main menu's 3D map, built from the track network: location grounds, the track, one lit piece per
-// map local path, the tappable stations with their names, the locked locations' buttons, and the
+// The main menu's 3D map, built from the world's description: location grounds, the track, one lit piece
+// per map local path, the tappable stations with their names, the locked locations' buttons, and the
 // camera rig and tap input that look at it.
 #pragma once
-
-#include "engine/Sprite.h"
-
-#include <memory>
 
 namespace engine {
 class GameObject;
@@ -22,9 +18,8 @@ struct Map {
     engine::GameObject* Locations = nullptr;   // the LocationButtonViews, on the overlay canvas
 };
 
-// overlay is a canvas under the menu's own, for the labels and buttons that sit over the map.
-// goldIcon and lockIcon are the pictures of the location buttons.
-Map Build(engine::Scene& scene, engine::GameObject& overlay, const GameContent& content,
-          std::shared_ptr<const engine::Sprite> goldIcon, std::shared_ptr<const engine::Sprite> lockIcon);
+// overlay is a rectangle over the whole canvas, under the menu's own pieces, for the labels and buttons
+// that sit over the map.
+Map Build(engine::Scene& scene, engine::GameObject& overlay, const GameContent& content);
 
 }  // namespace MainMenuMap

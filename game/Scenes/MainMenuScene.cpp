@@ -7,6 +7,7 @@
 #include "Scenes/GameScenes.h"
 #include "Scenes/MainMenuMap.h"
 #include "Scenes/SharedPanels.h"
+#include "Scenes/ShopPanels.h"
 #include "Scenes/UiFactory.h"
 #include "UI/MainMenu/AdminWindowView.h"
 #include "UI/MainMenu/BuyLocationWindowView.h"
@@ -17,7 +18,9 @@
 #include "UI/MainMenu/TasksBoardView.h"
 #include "UI/MainMenu/TasksVipAreOverInBoardView.h"
 #include "UI/MainMenu/WelcomeWindowView.h"
+#include "UI/SettingsMenu.h"
 #include "UI/TrainSpeedText.h"
+#include "UI/UIAdsView.h"
 #include "engine/GameObject.h"
 #include "engine/Scene.h"
 #include "engine/Texture.h"
@@ -26,152 +29,165 @@
 
 namespace GameScenes {
 
-using namespace SharedPanels;
 using engine::Color;
 using engine::Vector2;
 
 namespace {
 
-constexpr Vector2 EntrySize{500.0f, 112.0f};
-constexpr Vector2 VipEntrySize{500.0f, 150.0f};
-constexpr Vector2 VipOverEntrySize{500.0f, 76.0f};
-constexpr Color EntryColor{0.16f, 0.19f, 0.25f, 0.95f};
-constexpr Color SelectedEntryColor{0.30f, 0.42f, 0.62f, 1.0f};
-constexpr Color VipColor{0.85f, 0.55f, 1.0f};
+constexpr float BoardWidth = 540.0f;
+constexpr float BoardTop = 150.0f;  // below the top row of buttons
+constexpr Vector2 EntrySize{500.0f, 100.0f};
+constexpr Vector2 VipEntrySize{500.0f, 136.0f};
+constexpr Vector2 VipOverEntrySize{500.0f, 70.0f};
+constexpr Color VipColor{0.86f, 0.62f, 1.0f};
 
-// A padlock drawn into a small texture: a body and a shackle above it.
-std::shared_ptr<const engine::Sprite> LockIcon() {
-    constexpr int Size = 64;
-    std::vector<std::uint8_t> rgba(Size * Size * 4, 0);
-    const auto put = [&rgba](int x, int y) {
-        const std::size_t at = (static_cast<std::size_t>(y) * Size + static_cast<std::size_t>(x)) * 4;
-        rgba[at] = rgba[at + 1] = rgba[at + 2] = rgba[at + 3] = 255;
-    };
-    for (int y = 0; y < Size; ++y)
-        for (int x = 0; x < Size; ++x) {
-            const float dx = static_cast<float>(x) - 31.5f;
-            const float dy = static_cast<float>(y) - 26.0f;
-            const float r = std::sqrt(dx * dx + dy * dy);
-            const bool body = y >= 28 && y < 60 && x >= 10 && x < 54;
-            const bool shackle = y < 28 && r >= 12.0f && r <= 19.0f;
-            const bool keyhole = y >= 38 && y < 50 && x >= 29 && x < 35;
-            if ((body && !keyhole) || shackle) put(x, y);
+// A copy of a white sliced sprite painted in a colour, so that two copies can tell two states apart by
+// sprite alone.
+std::shared_ptr<const engine::Sprite> Painted(const std::shared_ptr<const engine::Sprite>& white, Color color) {
+    const engine::Texture& atlas = *white->SourceTexture();
+    const int x0 = static_cast<int>(white->UvMin().x * static_cast<float>(atlas.Width()) + 0.5f);
+    const int y0 = static_cast<int>(white->UvMin().y * static_cast<float>(atlas.Height()) + 0.5f);
+    const int w = static_cast<int>(white->PixelSize().x);
+    const int h = static_cast<int>(white->PixelSize().y);
+    std::vector<std::uint8_t> rgba;
+    rgba.reserve(static_cast<std::size_t>(w * h * 4));
+    const auto channel = [](float a, float b) { return static_cast<std::uint8_t>(a * b * 255.0f + 0.5f); };
+    for (int y = 0; y < h; ++y)
+        for (int x = 0; x < w; ++x) {
+            const Color p = atlas.PixelAt(x0 + x, y0 + y);
+            rgba.insert(rgba.end(), {channel(p.r, color.r), channel(p.g, color.g), channel(p.b, color.b), channel(p.a, color.a)});
         }
-    return std::make_shared<const engine::Sprite>(std::make_shared<const engine::Texture>(Size, Size, std::move(rgba),
-                                                                                           engine::TextureWrap::Clamp));
-}
-
-// A window over a dimmed screen: the dim part takes every press, so nothing behind it (nor the map) does.
-engine::GameObject& CreateModal(engine::GameObject& canvas, const std::string& name, Vector2 size, engine::GameObject*& panel) {
-    engine::Image& dim = UiFactory::CreateImage(canvas, name, {0.5f, 0.5f}, {0.0f, 0.0f}, {0.0f, 0.0f}, {0.0f, 0.0f, 0.0f, 0.55f});
-    dim.GameObject().GetComponent<engine::RectTransform>()->Stretch();
-    panel = &UiFactory::CreateImage(dim.GameObject(), "Panel", {0.5f, 0.5f}, {0.0f, 0.0f}, size, PanelColor).GameObject();
-    dim.GameObject().SetActive(false);
-    return dim.GameObject();
+    auto texture = std::make_shared<const engine::Texture>(w, h, std::move(rgba), engine::TextureWrap::Clamp);
+    return std::make_shared<const engine::Sprite>(texture, 0, 0, w, h, white->Border());
 }
 
 // The texts every entry has: where from, where to, and the gold.
-void FillEntryTemplate(engine::GameObject& entry, TaskInBoardView& view, Vector2 size) {
+void FillEntryTemplate(engine::GameObject& entry, TaskInBoardView& view) {
     view.BackgroundImage = entry.GetComponent<engine::Image>();
-    view.DeselectedSprite = Icon(EntryColor);
-    view.SelectedSprite = Icon(SelectedEntryColor);
-    view.FromStationText = &UiFactory::CreateText(entry, "FromStationText", "", {0.0f, 1.0f}, {190.0f, -32.0f}, {350.0f, 44.0f},
-                                                  30.0f, engine::TextAlignment::Left);
-    view.ToStationText = &UiFactory::CreateText(entry, "ToStationText", "", {0.0f, 1.0f}, {190.0f, -76.0f}, {350.0f, 44.0f},
-                                                30.0f, engine::TextAlignment::Left);
-    UiFactory::CreateImage(entry, "GoldIcon", {1.0f, 1.0f}, {-120.0f, -34.0f}, {36.0f, 36.0f}, GoldColor).SetRaycastTarget(false);
-    view.RewardGoldCountText = &UiFactory::CreateText(entry, "RewardGoldCountText", "", {1.0f, 1.0f}, {-50.0f, -34.0f},
-                                                      {100.0f, 44.0f}, 32.0f, engine::TextAlignment::Left);
-    view.RewardGoldCountText->SetColor(GoldColor);
-    (void)size;
+    view.DeselectedSprite = Painted(KitArt::Panel(), Palette::PanelInset);
+    view.SelectedSprite = Painted(KitArt::Panel(), Palette::Action);
+    view.BackgroundImage->SetSprite(view.DeselectedSprite);
+    view.FromStationText = &UiFactory::CreateText(entry, "FromStationText", "", {0.0f, 1.0f}, {180.0f, -30.0f}, {330.0f, 42.0f},
+                                                  TextSize::Small, engine::TextAlignment::Left);
+    view.ToStationText = &UiFactory::CreateText(entry, "ToStationText", "", {0.0f, 1.0f}, {180.0f, -70.0f}, {330.0f, 42.0f},
+                                                TextSize::Small, engine::TextAlignment::Left);
+    view.FromStationText->SetShrinkToFit(true);
+    view.ToStationText->SetShrinkToFit(true);
+    UiFactory::CreateIcon(entry, "GoldIcon", UiIcon::Gold, {1.0f, 1.0f}, {-124.0f, -30.0f}, 40.0f).SetRaycastTarget(false);
+    view.RewardGoldCountText = &UiFactory::CreateText(entry, "RewardGoldCountText", "", {1.0f, 1.0f}, {-52.0f, -30.0f},
+                                                      {96.0f, 42.0f}, TextSize::Small, engine::TextAlignment::Left);
+    view.RewardGoldCountText->SetColor(Palette::Gold);
+    view.RewardGoldCountText->SetShrinkToFit(true);
 }
 
 engine::GameObject& CreateEntryTemplate(engine::GameObject& holder, const std::string& name, Vector2 size) {
     engine::Image& background = UiFactory::CreateImage(holder, name, {0.5f, 1.0f}, {0.0f, 0.0f}, size, Color::White());
+    background.SetType(engine::ImageType::Sliced);
     background.GameObject().AddComponent<engine::Button>();
     return background.GameObject();
 }
 
-TasksBoardView& BuildTasksBoard(engine::GameObject& menu, engine::GameObject& templates) {
-    engine::GameObject& panel =
-        UiFactory::CreateImage(menu, "TasksBoard", {0.0f, 0.5f}, {300.0f, -30.0f}, {560.0f, 940.0f}, PanelColor).GameObject();
+TasksBoardView& BuildTasksBoard(engine::GameObject& safeArea, engine::GameObject& templates) {
+    const float height = 1080.0f - BoardTop - KitMetrics::Margin;
+    engine::GameObject& panel = UiFactory::CreatePanel(safeArea, "TasksBoard", {0.0f, 1.0f},
+                                                       {KitMetrics::Margin + BoardWidth * 0.5f, -BoardTop - height * 0.5f},
+                                                       {BoardWidth, height})
+                                    .GameObject();
     auto& board = panel.AddComponent<TasksBoardView>();
-    UiFactory::CreateText(panel, "Title", "TASKS", {0.5f, 1.0f}, {0.0f, -48.0f}, {500.0f, 60.0f}, 44.0f);
-    board.TaskInBoardsTransform = &UiFactory::CreateRect(panel, "TaskInBoards", {0.5f, 1.0f}, {0.0f, -500.0f}, {500.0f, 800.0f})
-                                       .Transform();
+    UiFactory::CreateText(panel, "Title", "TASKS", {0.5f, 1.0f}, {0.0f, -50.0f}, {480.0f, 64.0f}, TextSize::Heading);
+    board.TaskInBoardsTransform =
+        &UiFactory::CreateRect(panel, "TaskInBoards", {0.5f, 1.0f}, {0.0f, -100.0f - (height - 120.0f) * 0.5f},
+                               {EntrySize.x, height - 120.0f})
+             .Transform();
 
     engine::GameObject& usual = CreateEntryTemplate(templates, "TaskInBoard", EntrySize);
-    FillEntryTemplate(usual, usual.AddComponent<TaskInBoardView>(), EntrySize);
+    FillEntryTemplate(usual, usual.AddComponent<TaskInBoardView>());
     board.TaskInBoardTemplate = &usual;
 
     engine::GameObject& vip = CreateEntryTemplate(templates, "TaskVipInBoard", VipEntrySize);
     auto& vipView = vip.AddComponent<TaskVipInBoardView>();
-    FillEntryTemplate(vip, vipView, VipEntrySize);
-    UiFactory::CreateText(vip, "VipBadge", "VIP", {0.0f, 1.0f}, {50.0f, -54.0f}, {80.0f, 44.0f}, 32.0f).SetColor(VipColor);
-    UiFactory::CreateImage(vip, "DiamondIcon", {1.0f, 1.0f}, {-120.0f, -78.0f}, {36.0f, 36.0f}, DiamondColor).SetRaycastTarget(false);
-    vipView.RewardDiamondsCountText = &UiFactory::CreateText(vip, "RewardDiamondsCountText", "", {1.0f, 1.0f}, {-50.0f, -78.0f},
-                                                             {100.0f, 44.0f}, 32.0f, engine::TextAlignment::Left);
-    vipView.RewardDiamondsCountText->SetColor(DiamondColor);
-    vipView.TimeToUpdateText = &UiFactory::CreateText(vip, "TimeToUpdateText", "", {0.0f, 1.0f}, {190.0f, -122.0f},
-                                                      {350.0f, 36.0f}, 26.0f, engine::TextAlignment::Left);
+    FillEntryTemplate(vip, vipView);
+    UiFactory::CreateIcon(vip, "VipStar", UiIcon::Star, {0.0f, 1.0f}, {62.0f, -50.0f}, 64.0f, VipColor).SetRaycastTarget(false);
+    UiFactory::CreateIcon(vip, "DiamondIcon", UiIcon::Diamond, {1.0f, 1.0f}, {-124.0f, -70.0f}, 40.0f).SetRaycastTarget(false);
+    vipView.RewardDiamondsCountText = &UiFactory::CreateText(vip, "RewardDiamondsCountText", "", {1.0f, 1.0f}, {-52.0f, -70.0f},
+                                                             {96.0f, 42.0f}, TextSize::Small, engine::TextAlignment::Left);
+    vipView.RewardDiamondsCountText->SetColor(Palette::Diamond);
+    UiFactory::CreateIcon(vip, "ClockIcon", UiIcon::Clock, {0.0f, 1.0f}, {196.0f, -110.0f}, 30.0f, VipColor).SetRaycastTarget(false);
+    vipView.TimeToUpdateText = &UiFactory::CreateText(vip, "TimeToUpdateText", "", {0.0f, 1.0f}, {330.0f, -110.0f},
+                                                      {240.0f, 36.0f}, TextSize::Small, engine::TextAlignment::Left);
     vipView.TimeToUpdateText->SetColor(VipColor);
     board.TaskVipInBoardTemplate = &vip;
 
     engine::GameObject& over =
-        UiFactory::CreateImage(templates, "TasksVipAreOverInBoard", {0.5f, 1.0f}, {0.0f, 0.0f}, VipOverEntrySize, EntryColor)
+        UiFactory::CreatePanel(templates, "TasksVipAreOverInBoard", {0.5f, 1.0f}, {0.0f, 0.0f}, VipOverEntrySize, Palette::PanelInset)
             .GameObject();
-    over.AddComponent<TasksVipAreOverInBoardView>().UpdateInTimeText =
-        &UiFactory::CreateText(over, "UpdateInTimeText", "", {0.5f, 0.5f}, {0.0f, 0.0f}, {480.0f, 60.0f}, 30.0f);
-    over.GetComponent<TasksVipAreOverInBoardView>()->UpdateInTimeText->SetColor(VipColor);
+    auto& overView = over.AddComponent<TasksVipAreOverInBoardView>();
+    overView.UpdateInTimeText = &UiFactory::CreateText(over, "UpdateInTimeText", "", {0.5f, 0.5f}, {0.0f, 0.0f}, {470.0f, 50.0f},
+                                                       TextSize::Small);
+    overView.UpdateInTimeText->SetColor(VipColor);
     board.TasksVipAreOverInBoardTemplate = &over;
     return board;
 }
 
-WelcomeWindowView& BuildWelcomeWindow(engine::GameObject& menu) {
-    engine::GameObject* panel = nullptr;
-    engine::GameObject& window = CreateModal(menu, "WelcomeWindow", {900.0f, 480.0f}, panel);
-    auto& view = window.AddComponent<WelcomeWindowView>();
-    UiFactory::CreateText(*panel, "Title", "WELCOME BACK!", {0.5f, 1.0f}, {0.0f, -70.0f}, {860.0f, 80.0f}, 56.0f);
-    UiFactory::CreateText(*panel, "Sentence", "YOUR OLD PROGRESS IS WORTH", {0.5f, 1.0f}, {0.0f, -160.0f}, {860.0f, 60.0f}, 38.0f);
-    UiFactory::CreateImage(*panel, "GoldIcon", {0.5f, 0.5f}, {-110.0f, -10.0f}, {56.0f, 56.0f}, GoldColor);
-    view._goldCountText = &UiFactory::CreateText(*panel, "GoldCountText", "", {0.5f, 0.5f}, {40.0f, -10.0f}, {240.0f, 70.0f},
-                                                 56.0f, engine::TextAlignment::Left);
-    view._goldCountText->SetColor(GoldColor);
-    UiFactory::CreateButton(*panel, "OkButton", "OK", {0.5f, 0.0f}, {0.0f, 80.0f}, {260.0f, 90.0f}, StartColor)
+// The train's picture, its top speed and the way to the garage, on one button.
+void BuildTrainsButton(engine::GameObject& safeArea, MainMenuView& view) {
+    engine::Button& trains = UiFactory::CreateButton(safeArea, "TrainsButton", "TRAINS", {1.0f, 0.0f}, {-700.0f, 102.0f},
+                                                     {440.0f, 140.0f}, Palette::Action);
+    trains.OnClick.Add(&view, &MainMenuView::TrainsButtonDown);
+    engine::GameObject& object = trains.GameObject();
+    object.Find("Label")->GetComponent<engine::RectTransform>()->Place({0.5f, 0.5f}, {75.0f, 24.0f}, {270.0f, 56.0f});
+    view.CurrentTrainImage = &UiFactory::CreateImage(object, "CurrentTrainImage", {0.0f, 0.5f}, {88.0f, 4.0f}, {136.0f, 112.0f},
+                                                     Color::White());
+    view.CurrentTrainImage->SetRaycastTarget(false);
+    engine::Text& speed = UiFactory::CreateText(object, "TrainSpeedText", "", {0.5f, 0.5f}, {75.0f, -30.0f}, {270.0f, 40.0f},
+                                                TextSize::Small);
+    speed.GameObject().AddComponent<TrainSpeedText>();
+}
+
+WelcomeWindowView& BuildWelcomeWindow(engine::GameObject& canvas) {
+    const UiFactory::Window window = UiFactory::CreateWindow(canvas, "WelcomeWindow", "WELCOME BACK!", {860.0f, 480.0f}, false);
+    auto& view = window.Root.AddComponent<WelcomeWindowView>();
+    UiFactory::CreateText(window.Body, "Sentence", "YOUR OLD PROGRESS IS WORTH", {0.5f, 1.0f}, {0.0f, -70.0f}, {780.0f, 60.0f},
+                          TextSize::Body);
+    UiFactory::CreateIcon(window.Body, "GoldIcon", UiIcon::Gold, {0.5f, 0.5f}, {-120.0f, 10.0f}, KitMetrics::IconSize);
+    view._goldCountText = &UiFactory::CreateText(window.Body, "GoldCountText", "", {0.5f, 0.5f}, {40.0f, 10.0f}, {240.0f, 70.0f},
+                                                 TextSize::Heading, engine::TextAlignment::Left);
+    view._goldCountText->SetColor(Palette::Gold);
+    UiFactory::CreateIconButton(window.Body, "OkButton", UiIcon::Check, "OK", {0.5f, 0.0f}, {0.0f, 80.0f},
+                                {300.0f, KitMetrics::ButtonHeight}, Palette::Go)
         .OnClick.Add(&view, &WelcomeWindowView::OkButtonDown);
+    window.Root.SetActive(false);
     return view;
 }
 
-BuyLocationWindowView& BuildBuyLocationWindow(engine::GameObject& menu, MainMenuView& menuView) {
-    engine::GameObject* panel = nullptr;
-    engine::GameObject& window = CreateModal(menu, "BuyLocationWindow", {760.0f, 440.0f}, panel);
-    auto& view = window.AddComponent<BuyLocationWindowView>();
+BuyLocationWindowView& BuildBuyLocationWindow(engine::GameObject& canvas, MainMenuView& menuView) {
+    const UiFactory::Window window = UiFactory::CreateWindow(canvas, "BuyLocationWindow", "NEW LOCATION", {760.0f, 460.0f}, true);
+    auto& view = window.Root.AddComponent<BuyLocationWindowView>();
     view.MainMenuView = &menuView;
-    UiFactory::CreateText(*panel, "Title", "UNLOCK THIS LOCATION?", {0.5f, 1.0f}, {0.0f, -70.0f}, {720.0f, 70.0f}, 46.0f);
-    UiFactory::CreateImage(*panel, "GoldIcon", {0.5f, 0.5f}, {-110.0f, 20.0f}, {56.0f, 56.0f}, GoldColor);
-    view.GoldCountText = &UiFactory::CreateText(*panel, "GoldCountText", "", {0.5f, 0.5f}, {40.0f, 20.0f}, {240.0f, 70.0f}, 56.0f,
-                                                engine::TextAlignment::Left);
-    view.GoldCountText->SetColor(GoldColor);
-    UiFactory::CreateButton(*panel, "BuyButton", "BUY", {0.5f, 0.0f}, {-150.0f, 80.0f}, {260.0f, 90.0f}, StartColor)
+    window.CloseButton->OnClick.Add(&view, &BuyLocationWindowView::Close);
+    UiFactory::CreateText(window.Body, "Sentence", "UNLOCK IT FOR", {0.5f, 1.0f}, {0.0f, -60.0f}, {700.0f, 60.0f}, TextSize::Body);
+    UiFactory::CreateIcon(window.Body, "GoldIcon", UiIcon::Gold, {0.5f, 0.5f}, {-110.0f, 20.0f}, KitMetrics::IconSize);
+    view.GoldCountText = &UiFactory::CreateText(window.Body, "GoldCountText", "", {0.5f, 0.5f}, {40.0f, 20.0f}, {240.0f, 70.0f},
+                                                TextSize::Heading, engine::TextAlignment::Left);
+    view.GoldCountText->SetColor(Palette::Gold);
+    UiFactory::CreateIconButton(window.Body, "BuyButton", UiIcon::Lock, "BUY", {0.5f, 0.0f}, {0.0f, 80.0f},
+                                {300.0f, KitMetrics::ButtonHeight}, Palette::Go)
         .OnClick.Add(&view, &BuyLocationWindowView::BuyLocation);
-    UiFactory::CreateButton(*panel, "CloseButton", "CLOSE", {0.5f, 0.0f}, {150.0f, 80.0f}, {260.0f, 90.0f}, ButtonColor)
-        .OnClick.Add(&view, &BuyLocationWindowView::Close);
+    window.Root.SetActive(false);
     return view;
 }
 
-AdminWindowView& BuildAdminWindow(engine::GameObject& menu) {
-    engine::GameObject* panel = nullptr;
-    engine::GameObject& window = CreateModal(menu, "AdminWindow", {760.0f, 520.0f}, panel);
-    auto& view = window.AddComponent<AdminWindowView>();
-    UiFactory::CreateText(*panel, "Title", "ADMIN", {0.5f, 1.0f}, {0.0f, -60.0f}, {720.0f, 70.0f}, 46.0f);
-    UiFactory::CreateButton(*panel, "AddResourcesButton", "ADD A LOT OF RESOURCES", {0.5f, 1.0f}, {0.0f, -170.0f},
-                            {600.0f, 90.0f}, StartColor)
+AdminWindowView& BuildAdminWindow(engine::GameObject& canvas) {
+    const UiFactory::Window window = UiFactory::CreateWindow(canvas, "AdminWindow", "ADMIN", {760.0f, 460.0f}, true);
+    auto& view = window.Root.AddComponent<AdminWindowView>();
+    window.CloseButton->OnClick.Add(&view, &AdminWindowView::Hide);
+    UiFactory::CreateIconButton(window.Body, "AddResourcesButton", UiIcon::Plus, "A LOT OF GOLD AND DIAMONDS", {0.5f, 1.0f},
+                                {0.0f, -90.0f}, {640.0f, KitMetrics::ButtonHeight}, Palette::Go)
         .OnClick.Add(&view, &AdminWindowView::AddALotOfResources);
-    UiFactory::CreateButton(*panel, "ResetProgressButton", "RESET PROGRESS", {0.5f, 1.0f}, {0.0f, -280.0f}, {600.0f, 90.0f},
-                            {0.9f, 0.45f, 0.4f})
+    UiFactory::CreateIconButton(window.Body, "ResetProgressButton", UiIcon::Restart, "RESET PROGRESS", {0.5f, 1.0f},
+                                {0.0f, -220.0f}, {640.0f, KitMetrics::ButtonHeight}, Palette::Danger)
         .OnClick.Add(&view, &AdminWindowView::ResetProgress);
-    UiFactory::CreateButton(*panel, "CloseButton", "CLOSE", {0.5f, 0.0f}, {0.0f, 70.0f}, {260.0f, 80.0f}, ButtonColor)
-        .OnClick.Add(&view, &AdminWindowView::Hide);
+    window.Root.SetActive(false);
     return view;
 }
 
@@ -188,7 +204,7 @@ void BuildMainMenu(engine::Scene& scene, const GameContent& content) {
     // Under everything else on the canvas: the names and buttons that sit on the map.
     engine::GameObject& overlay = UiFactory::CreateRect(menu, "MapOverlay", {0.5f, 0.5f}, {0.0f, 0.0f}, {0.0f, 0.0f});
     overlay.GetComponent<engine::RectTransform>()->Stretch();
-    const MainMenuMap::Map map = MainMenuMap::Build(scene, overlay, content, Icon(GoldColor), LockIcon());
+    const MainMenuMap::Map map = MainMenuMap::Build(scene, overlay, content);
 
     // The menu's own pieces keep clear of notches and rounded corners.
     engine::GameObject& safeArea = UiFactory::CreateRect(menu, "SafeArea", {0.5f, 0.5f}, {0.0f, 0.0f}, {0.0f, 0.0f});
@@ -210,39 +226,34 @@ void BuildMainMenu(engine::Scene& scene, const GameContent& content) {
     view.MapView = &mapView;
     view.TasksBoardView = &board;
 
-    view.ResourcesPanelView = &BuildResourcesPanel(safeArea);
+    view.ResourcesPanelView = &SharedPanels::BuildResourcesPanel(safeArea);
+    engine::Button& settingsButton = UiFactory::CreateIconButton(safeArea, "SettingsButton", UiIcon::Settings, "", {0.0f, 1.0f},
+                                                                 {KitMetrics::Margin + 48.0f, -KitMetrics::Margin - 48.0f},
+                                                                 {96.0f, 96.0f}, Palette::Neutral);
     // The hidden button: the game's name, pressed quickly a few times.
-    engine::Button& title = UiFactory::CreateButton(safeArea, "Title", "TUBELINE", {0.5f, 1.0f}, {0.0f, -60.0f}, {520.0f, 90.0f},
-                                                    Color::Clear());
-    title.GameObject().GetComponentInChildren<engine::Text>()->SetColor(Color::White());
+    engine::Button& title = UiFactory::CreateButton(safeArea, "Title", "TUBELINE", {0.0f, 1.0f}, {400.0f, -80.0f},
+                                                    {440.0f, 100.0f}, Color::Clear());
+    title.GameObject().Find("Label")->GetComponent<engine::Text>()->SetColor(Palette::Text);
+    title.GameObject().Find("Label")->GetComponent<engine::Text>()->SetFontSize(TextSize::Heading + 16.0f);
     title.OnClick.Add(&view, &MainMenuView::ShowAdminWindowByButton);
 
-    engine::Button& start = UiFactory::CreateButton(safeArea, "StartButton", "START", {1.0f, 0.0f}, {-240.0f, 110.0f},
-                                                    {400.0f, 140.0f}, UIHelper::GrayColor);
+    engine::Button& start = UiFactory::CreateIconButton(safeArea, "StartButton", UiIcon::Play, "START", {1.0f, 0.0f},
+                                                        {-232.0f, 102.0f}, {400.0f, 140.0f}, UIHelper::GrayColor);
     // The map paints the button; nothing may be started before a route is chosen.
-    engine::SelectableColors startColors = start.Colors();
-    startColors.Disabled = Color::White();
-    start.SetColors(startColors);
     start.SetInteractable(false);
     start.OnClick.Add(&view, &MainMenuView::StartButtonDown);
     mapView.StartButton = &start;
+    BuildTrainsButton(safeArea, view);
+    engine::Button& shopButton = ShopPanels::BuildShopButton(safeArea, {1.0f, 1.0f}, {-708.0f, -70.0f});
+    shopButton.OnClick.Add(&view, &MainMenuView::ShowButtonDown);
 
-    engine::Button& trains = UiFactory::CreateButton(safeArea, "TrainsButton", "TRAINS", {1.0f, 0.0f}, {-700.0f, 110.0f},
-                                                     {440.0f, 140.0f}, ButtonColor);
-    trains.OnClick.Add(&view, &MainMenuView::TrainsButtonDown);
-    engine::GameObject& trainsObject = trains.GameObject();
-    engine::RectTransform* trainsLabel = trainsObject.Find("Label")->GetComponent<engine::RectTransform>();
-    trainsLabel->Place({0.5f, 0.5f}, {70.0f, 22.0f}, {280.0f, 60.0f});
-    view.CurrentTrainImage = &UiFactory::CreateImage(trainsObject, "CurrentTrainImage", {0.0f, 0.5f}, {85.0f, 0.0f},
-                                                     {130.0f, 110.0f}, {0.25f, 0.45f, 0.75f});
-    view.CurrentTrainImage->SetRaycastTarget(false);
-    engine::Text& speed = UiFactory::CreateText(trainsObject, "TrainSpeedText", "", {0.5f, 0.5f}, {70.0f, -32.0f},
-                                                {280.0f, 44.0f}, 30.0f);
-    speed.SetColor({0.15f, 0.15f, 0.2f});
-    speed.GameObject().AddComponent<TrainSpeedText>();
-
-    view.NoEnoughResourcesWindowView = &BuildNoEnoughWindow(menu);
+    // Windows last, so they draw over the screen.
+    view.NoEnoughResourcesWindowView = &SharedPanels::BuildNoEnoughWindow(menu);
     view.BuyLocationWindowView = &BuildBuyLocationWindow(menu, view);
+    SettingsMenu& settings = SharedPanels::BuildSettingsWindow(menu);
+    settingsButton.OnClick.Add(&settings, &SettingsMenu::SettingsMenuOn);
+    view.ShopWindowView = &ShopPanels::BuildShopWindow(menu, content.Configs.Shop, *view.NoEnoughResourcesWindowView, &shopButton);
+    view.AdsView = &UIAdsView::Build(menu);  // over the shop, whose advert offer opens it
     view.WelcomeWindowView = &BuildWelcomeWindow(menu);
     view.AdminWindowView = &BuildAdminWindow(menu);
 

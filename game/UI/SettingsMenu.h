@@ -8,7 +8,7 @@ class GameObject;
 class ReferenceMap;
 class Slider;
 }  // namespace engine
-class AudioController;
+class IAudioController;
 class GeneralSettingsController;
 
 class SettingsMenu : public engine::Behaviour {
@@ -17,10 +17,11 @@ public:
     engine::Slider* MusicSlider = nullptr;      // found on MusicScroll when the menu first wakes
     engine::GameObject* SettingsScreen = nullptr;
 
-    // Where the volume is kept and the audio it is applied to. Left empty, the audio is the
-    // bootstrap's; without a settings controller the slider changes nothing.
+    // Where the volume is kept and the audio it is applied to. Left empty, both are the bootstrap's
+    // (a scene built before the bootstrap made them finds them when used); without a settings
+    // controller the slider changes nothing.
     GeneralSettingsController* GeneralSettings = nullptr;
-    AudioController* Audio = nullptr;
+    IAudioController* Audio = nullptr;
 
     // The slider at the stored music volume, a click, the screen shown.
     void SettingsMenuOn();
@@ -36,5 +37,6 @@ protected:
     void OnDestroy() override;
 
 private:
-    AudioController* AudioInUse() const;
+    IAudioController* AudioInUse() const;
+    GeneralSettingsController* GeneralSettingsInUse() const;
 };

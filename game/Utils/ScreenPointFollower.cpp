@@ -15,9 +15,14 @@ void ScreenPointFollower::OnGUI() {
     if (!Target || !camera || !canvas) return;
     const engine::Vector3 screen = camera->WorldToScreenPoint(Target->Position() + WorldOffset);
     const float scale = canvas->ScaleFactor();
+    if (!(scale > 0.0f)) return;
     rect->AnchorMin = rect->AnchorMax = {0.0f, 0.0f};
-    // Behind the camera the projection mirrors; far off the canvas instead.
-    rect->AnchoredPosition = screen.z > 0.0f && scale > 0.0f
-                                 ? engine::Vector2{screen.x / scale, screen.y / scale} + ScreenOffset
-                                 : engine::Vector2{-100000.0f, -100000.0f};
+    rect->AnchoredPosition = engine::Vector2{screen.x / scale, screen.y / scale} + ScreenOffset;
+    if (!Content) return;
+    // Half on the screen is no use to anyone, and behind the camera the projection mirrors.
+    const engine::UiRect shown = Content->GetComponent<engine::RectTransform>()->ScreenRect();
+    const engine::UiRect whole = canvas->ScreenRect();
+    const bool fits = screen.z > 0.0f && shown.Min.x >= whole.Min.x && shown.Min.y >= whole.Min.y && shown.Max.x <= whole.Max.x &&
+                      shown.Max.y <= whole.Max.y;
+    if (Content->ActiveSelf() != fits) Content->SetActive(fits);
 }

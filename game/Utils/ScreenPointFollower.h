@@ -1,5 +1,5 @@
 // Keeps a UI rectangle over a point of the 3D world as the main camera sees it (labels and buttons on
-// the map); out of sight while the point is behind the camera.
+// the map), and shows its content only while the whole of it is on the screen.
 #pragma once
 
 #include "engine/Behaviour.h"
@@ -14,6 +14,8 @@ public:
     engine::Transform* Target = nullptr;
     engine::Vector3 WorldOffset;   // added to the target's position
     engine::Vector2 ScreenOffset;  // canvas units, added on the screen
+    // A child shown while it fits on the screen whole, and never behind the camera.
+    engine::GameObject* Content = nullptr;
 
 protected:
     // After every LateUpdate, so the camera has been placed for this frame.

@@ -10,6 +10,7 @@
 #include "UI/MainMenu/TasksBoardView.h"
 #include "UI/MainMenu/WelcomeWindowView.h"
 #include "UI/ResourcesPanelView.h"
+#include "UI/Shop/ShopWindowView.h"
 #include "engine/Clock.h"
 #include "engine/SceneManager.h"
 #include "engine/Sprite.h"
@@ -19,6 +20,7 @@ void MainMenuView::Init() {
     if (ResourcesPanelView) ResourcesPanelView->Init();
     if (MapView) MapView->Init();
     if (TasksBoardView) TasksBoardView->Init();
+    if (ShopWindowView) ShopWindowView->Init();
 }
 
 void MainMenuView::Start() { CurrentTrainIconUpdate(); }
@@ -39,6 +41,10 @@ void MainMenuView::StartButtonDown() {
 }
 
 void MainMenuView::TrainsButtonDown() { Scenes().LoadScene(GameScenes::TrainsChanger); }
+
+void MainMenuView::ShowButtonDown() {
+    if (ShopWindowView) ShopWindowView->Show();
+}
 
 void MainMenuView::ShowBuyLocationWindowView(Location* location) {
     if (BuyLocationWindowView) BuyLocationWindowView->Show(location);

@@ -1,5 +1,5 @@
-// The main menu screen: the map, the task board, the counters and the menu's windows; the start and
-// garage buttons, the current train's picture and the hidden way to the developer window.
+// The main menu screen: the map, the task board, the counters, the shop and the menu's windows; the start,
+// garage and shop buttons, the current train's picture and the hidden way to the developer window.
 #pragma once
 
 #include <cstdint>
@@ -16,6 +16,7 @@ class Location;
 class MapView;
 class NoEnoughResourcesWindowView;
 class ResourcesPanelView;
+class ShopWindowView;
 class TasksBoardView;
 class UIAdsView;
 class WelcomeWindowView;
@@ -34,6 +35,7 @@ public:
     ::MapView* MapView = nullptr;
     ::NoEnoughResourcesWindowView* NoEnoughResourcesWindowView = nullptr;
     ::ResourcesPanelView* ResourcesPanelView = nullptr;
+    ::ShopWindowView* ShopWindowView = nullptr;
     ::TasksBoardView* TasksBoardView = nullptr;
     ::WelcomeWindowView* WelcomeWindowView = nullptr;
 
@@ -47,6 +49,8 @@ public:
     void StartButtonDown();
     // The garage button.
     void TrainsButtonDown();
+    // The shop button.
+    void ShowButtonDown();
     void ShowBuyLocationWindowView(Location* location);
     // The hidden button.
     void ShowAdminWindowByButton();

@@ -67,7 +67,7 @@ TEST_F(LocationButtons, EachShowsALockOrItsCostByTheUnlockRuleAndIsRedoneOnEvery
 
 TEST_F(LocationButtons, ExactlyTheCostBuysTheLocationAndTheOthersFollowAtOnce) {
     SetGold(1000);
-    Click("MainMenu/MapOverlay/Locations/loc_02");
+    Click("MainMenu/MapOverlay/Locations/loc_02/Button");
     ASSERT_TRUE(BuyWindow().GameObject().ActiveSelf());
     EXPECT_EQ(BuyWindow().GoldCountText->GetText(), "1000");
     BuyWindow().BuyLocation();

@@ -43,7 +43,7 @@ TEST_F(MenuScreen, TheWelcomeWindowOffersTheOldSavesGoldAndPaysItOnOk) {
         if (c.offered == 0) continue;
         EXPECT_EQ(welcome._goldCountText->GetText(), "4000");
         const auto gold = MainController::ResourcesController->GetResourceCount(ResourceType::Gold);
-        run.Click("MainMenu/WelcomeWindow/Panel/OkButton");
+        run.Click("MainMenu/WelcomeWindow/Frame/Body/OkButton");
         EXPECT_FALSE(welcome.GameObject().ActiveSelf());
         EXPECT_EQ(MainController::ResourcesController->GetResourceCount(ResourceType::Gold), gold + 4000);
         EXPECT_EQ(run.Menu().ResourcesPanelView->GoldCountText->GetText(), std::to_string(gold + 4000));
