@@ -70,7 +70,7 @@ protected:
             const auto* renderer = piece->GetComponent<engine::MeshRenderer>();
             if (!renderer->Enabled()) continue;
             const auto& vertices = renderer->SharedMesh->Vertices;
-            for (std::size_t i = 0; i + 1 < vertices.size(); i += 16) {
+            for (std::size_t i = 0; i + 1 < vertices.size(); i += 2) {  // each pair spans the ribbon
                 const engine::Vector2 p = OnScreen((vertices[i] + vertices[i + 1]) * 0.5f);
                 if (p.x < 0 || p.y < 0 || p.x >= shot.Width || p.y >= shot.Height) continue;
                 const engine::Color c = shot.At(static_cast<int>(p.x), static_cast<int>(p.y));
@@ -94,7 +94,7 @@ TEST_F(MainMenuWindow, AMouseChoosesARouteBuysNothingAndStartsTheDrive) {
     const Image board = game.Shot("board");
     ASSERT_TRUE(board.Valid());
     EXPECT_GT(MarkedPixels(board, game.Rect("MainMenu/SafeArea/TasksBoard")), 200) << "the board shows its task";
-    EXPECT_GT(LitPointsOnScreen(board), 5) << "the task's route is lit";
+    EXPECT_GT(LitPointsOnScreen(board), 10) << "the task's route is lit";
     EXPECT_LT(StartDistanceFrom(board, UIHelper::GreenColor), 0.1f);
 
     // One station: the task is dropped and there is nothing to start.
@@ -107,7 +107,7 @@ TEST_F(MainMenuWindow, AMouseChoosesARouteBuysNothingAndStartsTheDrive) {
     // A second: the route between them lights up and the start button turns green.
     Click(StationOnScreen("st_03"));
     const Image route = game.Shot("route-lit");
-    EXPECT_GT(LitPointsOnScreen(route), 5);
+    EXPECT_GT(LitPointsOnScreen(route), 10);
     EXPECT_LT(StartDistanceFrom(route, UIHelper::GreenColor), 0.1f);
     ASSERT_TRUE(Map().StartButton->Interactable());
 
