@@ -1,6 +1,9 @@
 // The garage scene: the train on its display track, the arrows, the parameter rows, the purchase
 // area, the shop and the way back, laid out on the 1920x1080 reference canvas.
+#include <cmath>
+#include <memory>
 #include <string>
+#include <vector>
 
 #include "App/GameContent.h"
 #include "Scenes/GameScenes.h"
@@ -17,9 +20,15 @@
 #include "UI/TrainsChanger/TrainsChangerView.h"
 #include "UI/TrainsChanger/UpdatingTrainView.h"
 #include "UI/UIAdsView.h"
+#include "Trains/TrainLookConfig.h"
+#include "Utils/CameraWidthFitter.h"
+#include "World/WayPointView.h"
 #include "engine/Camera.h"
 #include "engine/GameObject.h"
 #include "engine/Light.h"
+#include "engine/Material.h"
+#include "engine/MeshBuilder.h"
+#include "engine/MeshRenderer.h"
 #include "engine/Scene.h"
 
 namespace GameScenes {
@@ -192,21 +201,85 @@ ChangingTrainView& BuildArrows(engine::GameObject& canvas, TrainsChangerView& sc
     return view;
 }
 
-void BuildStage(engine::Scene& scene) {
+// The display track: an arc bowing towards the camera, the head carriage at its nearest point and
+// the rest of the train curving away behind it. Distances along it run in the direction of travel.
+constexpr float TrackRadius = 80.0f;
+constexpr float TrackLength = 140.0f;
+constexpr float MarkerSpacing = 2.0f;
+constexpr float HeadDistance = 100.0f;  // the view's TrainShift: where the head carriage stands
+
+engine::Vector3 TrackPoint(float distance, float across = 0.0f, float height = 0.0f) {
+    const float angle = (distance - HeadDistance) / TrackRadius;
+    const float radius = TrackRadius - across;
+    return {radius * std::sin(angle), height, TrackRadius - radius * std::cos(angle)};
+}
+
+std::vector<engine::Vector3> TrackCurve(float across, float height) {
+    std::vector<engine::Vector3> curve;
+    for (float d = 0.0f; d <= TrackLength; d += MarkerSpacing) curve.push_back(TrackPoint(d, across, height));
+    return curve;
+}
+
+std::shared_ptr<const engine::Material> Paint(Color color) {
+    auto material = std::make_shared<engine::Material>();
+    material->Color = color;
+    return material;
+}
+
+struct Stage {
+    std::vector<WayPointView*> Markers;
+    engine::Transform* TrainTransform = nullptr;
+};
+
+Stage BuildStage(engine::Scene& scene) {
     engine::GameObject& cameraObject = scene.CreateGameObject("GarageCamera");
-    cameraObject.Transform().SetPosition({0.0f, 6.0f, -22.0f});
-    cameraObject.Transform().LookAt(engine::Vector3{0.0f, 1.0f, 0.0f});
+    cameraObject.Transform().SetPosition({20.0f, 7.0f, -24.0f});
+    cameraObject.Transform().LookAt(engine::Vector3{-8.0f, -1.0f, 6.0f});
     auto& camera = cameraObject.AddComponent<engine::Camera>();
     camera.ClearColor = {0.11f, 0.14f, 0.2f};
+    engine::RenderSettings look;
+    look.Fog = true;
+    look.FogColor = camera.ClearColor;
+    look.FogDensity = 0.008f;
+    camera.Look = look;
+    auto& widthFitter = cameraObject.AddComponent<CameraWidthFitter>();
+    widthFitter.Camera = &camera;
+    widthFitter.ReferenceFieldOfView = camera.FieldOfView;
     engine::GameObject& sun = scene.CreateGameObject("Sun");
-    sun.Transform().SetEulerAngles({45.0f, 30.0f, 0.0f});
+    sun.Transform().SetEulerAngles({50.0f, -30.0f, 0.0f});
     sun.AddComponent<engine::Light>();
+
+    engine::GameObject& track = scene.CreateGameObject("DisplayTrack");
+    engine::GameObject& ground = track.CreateChild("Ground");
+    ground.Transform().SetPosition({0.0f, -0.45f, 40.0f});
+    ground.AddComponent<engine::MeshRenderer>(std::make_shared<const engine::Mesh>(engine::MeshBuilder::Plane(400.0f, 400.0f)),
+                                              Paint({0.16f, 0.18f, 0.2f}));
+    const auto bed = TrackCurve(0.0f, -0.4f);
+    track.CreateChild("Ballast").AddComponent<engine::MeshRenderer>(
+        std::make_shared<const engine::Mesh>(engine::MeshBuilder::Ribbon(bed, 3.4f)), Paint({0.36f, 0.33f, 0.3f}));
+    const auto steel = Paint({0.62f, 0.64f, 0.68f});
+    for (const float side : {-1.0f, 1.0f}) {
+        const auto rail = TrackCurve(side * LookSizes::Gauge * 0.5f, -0.09f);
+        track.CreateChild(side < 0.0f ? "LeftRail" : "RightRail")
+            .AddComponent<engine::MeshRenderer>(std::make_shared<const engine::Mesh>(engine::MeshBuilder::Tube(rail, 0.09f, 6)),
+                                                steel);
+    }
+
+    Stage stage;
+    engine::GameObject& path = track.CreateChild("PathForTrains");
+    for (float d = 0.0f; d <= TrackLength; d += MarkerSpacing) {
+        engine::GameObject& marker = path.CreateChild("WayPoint");
+        marker.Transform().SetLocalPosition(TrackPoint(d));
+        stage.Markers.push_back(&marker.AddComponent<WayPointView>());
+    }
+    stage.TrainTransform = &track.CreateChild("Train").Transform();
+    return stage;
 }
 
 }  // namespace
 
 void BuildTrainsChanger(engine::Scene& scene, const GameContent& content) {
-    BuildStage(scene);
+    const Stage stage = BuildStage(scene);
     engine::Canvas& canvas = UiFactory::CreateCanvas(scene, "TrainsChanger");
     engine::GameObject& root = canvas.GameObject();
     auto& screen = root.AddComponent<TrainsChangerView>();
