@@ -7,6 +7,7 @@
 #include "Scenes/ShopPanels.h"
 #include "Scenes/UiFactory.h"
 #include "UI/MainMenu/MainMenuView.h"
+#include "UI/SettingsMenu.h"
 #include "UI/UIAdsView.h"
 #include "engine/GameObject.h"
 #include "engine/Scene.h"
@@ -23,23 +24,33 @@ void BuildMainMenu(engine::Scene& scene, const GameContent& content) {
     auto& controller = menu.AddComponent<MainMenuController>();
     controller.MainMenuView = &view;
     view.ResourcesPanelView = &BuildResourcesPanel(menu);
+    UiFactory::CreateBackdrop(scene);
 
-    UiFactory::CreateText(menu, "Title", "TUBELINE", {0.5f, 0.5f}, {0.0f, 220.0f}, {900.0f, 140.0f}, 110.0f);
-    UiFactory::CreateButton(menu, "StartButton", "START", {0.5f, 0.5f}, {0.0f, 0.0f}, {420.0f, 120.0f}, StartColor)
+    UiFactory::CreateText(menu, "Title", "TUBELINE", {0.5f, 0.5f}, {0.0f, 230.0f}, {900.0f, 150.0f}, TextSize::Title);
+    UiFactory::CreateIconButton(menu, "StartButton", UiIcon::Play, "START", {0.5f, 0.5f}, {0.0f, 10.0f}, {460.0f, 130.0f},
+                                Palette::Go)
         .OnClick.Add(&view, &MainMenuView::StartButtonDown);
-    UiFactory::CreateButton(menu, "TrainsButton", "TRAINS", {0.5f, 0.5f}, {0.0f, -160.0f}, {420.0f, 100.0f}, ButtonColor)
+    UiFactory::CreateIconButton(menu, "TrainsButton", UiIcon::Train, "TRAINS", {0.5f, 0.5f}, {0.0f, -150.0f},
+                                {460.0f, 110.0f}, Palette::Action)
         .OnClick.Add(&view, &MainMenuView::TrainsButtonDown);
+    engine::Button& settingsButton =
+        UiFactory::CreateIconButton(menu, "SettingsButton", UiIcon::Settings, "", {0.0f, 0.0f},
+                                    {KitMetrics::Margin + 48.0f, KitMetrics::Margin + 48.0f}, {96.0f, 96.0f}, Palette::Neutral);
+    // Windows last, so they draw over the screen.
     view.NoEnoughResourcesWindowView = &BuildNoEnoughWindow(menu);
+    SettingsMenu& settings = BuildSettingsWindow(menu);
+    settingsButton.OnClick.Add(&settings, &SettingsMenu::SettingsMenuOn);
 
-    engine::Image& welcome = UiFactory::CreateImage(menu, "WelcomeWindow", {0.5f, 0.5f}, {0.0f, 0.0f}, {900.0f, 420.0f},
-                                                    PanelColor);
-    view.WelcomeWindow = &welcome.GameObject();
-    view.WelcomeText = &UiFactory::CreateText(welcome.GameObject(), "WelcomeText", "", {0.5f, 0.5f}, {0.0f, 60.0f},
-                                              {860.0f, 200.0f}, 40.0f);
+    const UiFactory::Window welcome = UiFactory::CreateWindow(menu, "WelcomeWindow", "WELCOME", {860.0f, 480.0f}, false);
+    view.WelcomeWindow = &welcome.Root;
+    view.WelcomeText = &UiFactory::CreateText(welcome.Body, "WelcomeText", "", {0.5f, 1.0f}, {0.0f, -120.0f},
+                                              {780.0f, 200.0f}, TextSize::Body);
     view.WelcomeText->SetWrap(true);
-    UiFactory::CreateButton(welcome.GameObject(), "OkButton", "OK", {0.5f, 0.0f}, {0.0f, 80.0f}, {260.0f, 90.0f}, StartColor)
+    view.WelcomeText->SetShrinkToFit(true);
+    UiFactory::CreateIconButton(welcome.Body, "OkButton", UiIcon::Check, "OK", {0.5f, 0.0f}, {0.0f, 80.0f},
+                                {300.0f, KitMetrics::ButtonHeight}, Palette::Go)
         .OnClick.Add(&view, &MainMenuView::WelcomeOkDown);
-    welcome.GameObject().SetActive(false);
+    welcome.Root.SetActive(false);
 
     engine::Button& shopButton = ShopPanels::BuildShopButton(menu, {0.0f, 1.0f}, {150.0f, -60.0f});
     shopButton.OnClick.Add(&view, &MainMenuView::ShowButtonDown);

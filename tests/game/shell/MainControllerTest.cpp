@@ -234,7 +234,7 @@ TEST_F(Playing, WelcomeWindowPaysTheOldSaveGiftOnce) {
     engine::GameObject* window = Engine->Scenes().ActiveScene().Find("MainMenu/WelcomeWindow");
     ASSERT_NE(window, nullptr);
     EXPECT_TRUE(window->ActiveSelf());
-    Click("MainMenu/WelcomeWindow/OkButton");
+    Click("MainMenu/WelcomeWindow/Frame/Body/OkButton");
     EXPECT_FALSE(window->ActiveSelf());
     EXPECT_EQ(MainController::ResourcesController->GetResourceCount(ResourceType::Gold), gold + 500);
     Frames(1);

@@ -160,7 +160,7 @@ TEST_F(Shop, NotEnoughWindowsBuyMoreButtonOpensTheShop) {
     StartGame();
     Frames(2);
     Find<NoEnoughResourcesWindowView>()->Show(ResourceType::Gold);
-    Click("MainMenu/NoEnoughResourcesWindow/BuyMoreButton");
+    Click("MainMenu/NoEnoughResourcesWindow/Frame/Body/BuyMoreButton");
     EXPECT_TRUE(Window().IsShown());
     EXPECT_FALSE(Find<NoEnoughResourcesWindowView>()->GameObject().ActiveSelf());
 }

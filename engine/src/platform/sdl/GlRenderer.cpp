@@ -601,8 +601,10 @@ void GlRenderer::DrawUi(const RenderFrame& frame, int width, int height) {
             GLuint texture = _white;
             if (q.Image) {
                 texture = TextureFor(q.Image->SourceTexture());
-                uvMin = q.Image->UvMin();
-                uvMax = q.Image->UvMax();
+                const Vector2 spriteMin = q.Image->UvMin();
+                const Vector2 spriteSpan = q.Image->UvMax() - spriteMin;
+                uvMin = {spriteMin.x + spriteSpan.x * q.SpriteUvMin.x, spriteMin.y + spriteSpan.y * q.SpriteUvMin.y};
+                uvMax = {spriteMin.x + spriteSpan.x * q.SpriteUvMax.x, spriteMin.y + spriteSpan.y * q.SpriteUvMax.y};
             }
             const Vector2 max{q.Min.x + (q.Max.x - q.Min.x) * fill, q.Max.y};
             const Vector2 uvFilled{uvMin.x + (uvMax.x - uvMin.x) * fill, uvMax.y};
