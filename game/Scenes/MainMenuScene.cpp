@@ -36,6 +36,9 @@ void BuildMainMenu(engine::Scene& scene, const GameContent& content) {
     engine::Button& settingsButton =
         UiFactory::CreateIconButton(menu, "SettingsButton", UiIcon::Settings, "", {0.0f, 0.0f},
                                     {KitMetrics::Margin + 48.0f, KitMetrics::Margin + 48.0f}, {96.0f, 96.0f}, Palette::Neutral);
+    engine::Button& shopButton = ShopPanels::BuildShopButton(
+        menu, {0.0f, 1.0f}, {KitMetrics::Margin + 120.0f, -KitMetrics::Margin - 45.0f});
+    shopButton.OnClick.Add(&view, &MainMenuView::ShowButtonDown);
     // Windows last, so they draw over the screen.
     view.NoEnoughResourcesWindowView = &BuildNoEnoughWindow(menu);
     SettingsMenu& settings = BuildSettingsWindow(menu);
@@ -52,8 +55,6 @@ void BuildMainMenu(engine::Scene& scene, const GameContent& content) {
         .OnClick.Add(&view, &MainMenuView::WelcomeOkDown);
     welcome.Root.SetActive(false);
 
-    engine::Button& shopButton = ShopPanels::BuildShopButton(menu, {0.0f, 1.0f}, {150.0f, -60.0f});
-    shopButton.OnClick.Add(&view, &MainMenuView::ShowButtonDown);
     view.ShopWindowView =
         &ShopPanels::BuildShopWindow(menu, content.Configs.Shop, *view.NoEnoughResourcesWindowView, &shopButton);
     UIAdsView::Build(menu);  // over the shop, whose advert offer opens it

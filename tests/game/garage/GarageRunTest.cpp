@@ -29,7 +29,7 @@ TEST_F(GarageRun, BuySelectFillAndUpgradeEndInExactlyTheExpectedSave) {
     ASSERT_EQ(Shown().TrainId(), first.TrainId);
 
     // The second train, bought with exactly its price: it becomes the current train at once.
-    Press("TrainsChanger/ChangingTrain/ShowNextTrainButton");
+    Press("TrainsChanger/TrainArea/ChangingTrain/ShowNextTrainButton");
     ASSERT_EQ(Shown().TrainId(), second.TrainId);
     SetBalance(ResourceType::Gold, second.CostInGold);
     Press(std::string(Purchase) + "BuyTrainButton");
@@ -39,7 +39,7 @@ TEST_F(GarageRun, BuySelectFillAndUpgradeEndInExactlyTheExpectedSave) {
     EXPECT_FALSE(Shows(std::string(Purchase) + "BuyTrainButton"));
 
     // Back to the first to select it, and the second selected again.
-    Press("TrainsChanger/ChangingTrain/ShowPreviousTrainButton");
+    Press("TrainsChanger/TrainArea/ChangingTrain/ShowPreviousTrainButton");
     ASSERT_TRUE(Shows(std::string(Purchase) + "SelectTrainButton"));
     Press(std::string(Purchase) + "SelectTrainButton");
     EXPECT_EQ(Trains().CurrentTrain->TrainId(), first.TrainId);
@@ -54,7 +54,7 @@ TEST_F(GarageRun, BuySelectFillAndUpgradeEndInExactlyTheExpectedSave) {
     EXPECT_EQ(Resources().GetResourceCount(ResourceType::Gold), 0);
     EXPECT_EQ(Resources().GetResourceCount(ResourceType::Diamond), 0);
 
-    Press("TrainsChanger/ChangingTrain/ShowNextTrainButton");
+    Press("TrainsChanger/TrainArea/ChangingTrain/ShowNextTrainButton");
     Press(std::string(Purchase) + "SelectTrainButton");
     EXPECT_EQ(Trains().CurrentTrain->TrainId(), second.TrainId);
 

@@ -17,8 +17,8 @@ namespace {
 using namespace garage_test;
 
 struct Garage : ::testing::Test, GarageFixture {
-    bool PreviousShown() const { return Shows("TrainsChanger/ChangingTrain/ShowPreviousTrainButton"); }
-    bool NextShown() const { return Shows("TrainsChanger/ChangingTrain/ShowNextTrainButton"); }
+    bool PreviousShown() const { return Shows("TrainsChanger/TrainArea/ChangingTrain/ShowPreviousTrainButton"); }
+    bool NextShown() const { return Shows("TrainsChanger/TrainArea/ChangingTrain/ShowNextTrainButton"); }
     NoEnoughResourcesWindowView& NotEnough() const { return *Find<NoEnoughResourcesWindowView>(); }
     std::vector<std::string> Upgrades() const {
         std::vector<std::string> found;
@@ -38,11 +38,11 @@ TEST_F(Garage, OpensOnTheCurrentTrainAndItsArrowsStopAtBothEnds) {
         EXPECT_EQ(NextShown(), i != 4) << i;
     }
     // The arrows themselves, one press each way, and no wrap-around past the ends.
-    Click("TrainsChanger/ChangingTrain/ShowPreviousTrainButton");
+    Click("TrainsChanger/TrainArea/ChangingTrain/ShowPreviousTrainButton");
     EXPECT_EQ(Screen().GetCurrentTrainIndex(), 3);
     for (int i = 0; i < 4; ++i) Find<ChangingTrainView>()->ShowPreviousTrainButtonDown();
     EXPECT_EQ(Screen().GetCurrentTrainIndex(), 0);
-    Click("TrainsChanger/ChangingTrain/ShowNextTrainButton");
+    Click("TrainsChanger/TrainArea/ChangingTrain/ShowNextTrainButton");
     EXPECT_EQ(Screen().GetCurrentTrainIndex(), 1);
     EXPECT_EQ(Shown().TrainId(), Trains().GetTrain(1)->TrainId());
 }
@@ -142,11 +142,11 @@ TEST_F(Garage, LockedTrainShowsHowManyMoreLocationsItNeedsAndAnUnlockedOneItsPri
     EXPECT_EQ(UpdatingTrainView::GetUnlockHint(2), "OPEN 2 MORE \r\n LOCATIONS TO UNLOCK");
     OpenGarage();
     const std::size_t unlocked = MainController::LocationsController->GetUnlockedLocationsCount();
-    const std::string hint = "TrainsChanger/TrainPanel/UpdatingTrain/OpenNMoreLocationsToUnlockText";
+    const std::string hint = "TrainsChanger/UpdatingTrain/OpenNMoreLocationsToUnlockText";
     for (int i = 1; i < 5; ++i) {
         Screen().ShowTrain(i);
         const Train& train = Shown();
-        EXPECT_TRUE(Object("TrainsChanger/LockImage").GetComponent<engine::Image>()->Enabled()) << i;
+        EXPECT_TRUE(Object("TrainsChanger/TrainArea/LockImage").GetComponent<engine::Image>()->Enabled()) << i;
         EXPECT_FALSE(Shows(std::string(Purchase) + "SelectTrainButton")) << i;
         EXPECT_FALSE(Shows(std::string(CarriagePanel))) << i;
         if (static_cast<std::size_t>(train.LocationsCountForUnlock()) <= unlocked) {
@@ -161,7 +161,7 @@ TEST_F(Garage, LockedTrainShowsHowManyMoreLocationsItNeedsAndAnUnlockedOneItsPri
         }
     }
     Screen().ShowTrain(0);
-    EXPECT_FALSE(Object("TrainsChanger/LockImage").GetComponent<engine::Image>()->Enabled());
+    EXPECT_FALSE(Object("TrainsChanger/TrainArea/LockImage").GetComponent<engine::Image>()->Enabled());
     EXPECT_FALSE(TextShown(hint));
     EXPECT_TRUE(TextShown(std::string(Purchase) + "TrainSelectedText"));
 }
