@@ -16,6 +16,7 @@
 #include "UI/TrainsChanger/BuyTrainButtonView.h"
 #include "UI/TrainsChanger/ChangingTrainView.h"
 #include "UI/TrainsChanger/TrainInfoView.h"
+#include "UI/TrainsChanger/TrainLocationView.h"
 #include "UI/TrainsChanger/TrainParameterInfoView.h"
 #include "UI/TrainsChanger/TrainsChangerLayout.h"
 #include "UI/TrainsChanger/TrainsChangerView.h"
@@ -187,8 +188,8 @@ UpdatingTrainView& BuildPurchaseArea(engine::GameObject& canvas, engine::GameObj
                                                                  {0.5f, 0.5f}, {0.0f, 0.0f}, {820.0f, 200.0f},
                                                                  TextSize::Heading);
     view.OpenNMoreLocationsToUnlockText->SetShrinkToFit(true);
-    // Over the train: the lock of a train not bought.
-    view.LockImage = &UiFactory::CreateIcon(trainArea, "LockImage", UiIcon::Lock, {0.5f, 0.5f}, {0.0f, 0.0f}, 150.0f);
+    // Above the train: the lock of a train not bought.
+    view.LockImage = &UiFactory::CreateIcon(trainArea, "LockImage", UiIcon::Lock, {0.5f, 1.0f}, {0.0f, -90.0f}, 120.0f);
     return view;
 }
 
@@ -237,14 +238,13 @@ std::shared_ptr<const engine::Material> Paint(Color color) {
 
 struct Stage {
     engine::Camera* Camera = nullptr;
-    std::vector<WayPointView*> Markers;
-    engine::Transform* TrainTransform = nullptr;
+    ::TrainLocationView* TrainLocationView = nullptr;
 };
 
 Stage BuildStage(engine::Scene& scene) {
     engine::GameObject& cameraObject = scene.CreateGameObject("GarageCamera");
-    cameraObject.Transform().SetPosition({20.0f, 7.0f, -24.0f});
-    cameraObject.Transform().LookAt(engine::Vector3{-8.0f, -1.0f, 6.0f});
+    cameraObject.Transform().SetPosition({14.0f, 6.0f, -20.0f});
+    cameraObject.Transform().LookAt(engine::Vector3{-3.5f, 1.0f, 4.0f});
     auto& camera = cameraObject.AddComponent<engine::Camera>();
     camera.ClearColor = {0.11f, 0.14f, 0.2f};
     engine::RenderSettings look;
@@ -254,7 +254,10 @@ Stage BuildStage(engine::Scene& scene) {
     camera.Look = look;
     auto& widthFitter = cameraObject.AddComponent<CameraWidthFitter>();
     widthFitter.Camera = &camera;
-    widthFitter.ReferenceFieldOfView = camera.FieldOfView;
+    // Framed for the train's area of a wide screen, between the top bar and the panels, and on a
+    // narrower one as wide as on a 2.4:1 area, which keeps the locomotive and the carriage behind it in view.
+    widthFitter.ReferenceAspect = 2.4f;
+    widthFitter.ReferenceFieldOfView = 26.0f;
     engine::GameObject& sun = scene.CreateGameObject("Sun");
     sun.Transform().SetEulerAngles({50.0f, -30.0f, 0.0f});
     sun.AddComponent<engine::Light>();
@@ -275,16 +278,16 @@ Stage BuildStage(engine::Scene& scene) {
                                                 steel);
     }
 
-    Stage stage;
-    stage.Camera = &camera;
+    auto& location = track.AddComponent<TrainLocationView>();
+    location.TrainShift = HeadDistance;
     engine::GameObject& path = track.CreateChild("PathForTrains");
     for (float d = 0.0f; d <= TrackLength; d += MarkerSpacing) {
         engine::GameObject& marker = path.CreateChild("WayPoint");
         marker.Transform().SetLocalPosition(TrackPoint(d));
-        stage.Markers.push_back(&marker.AddComponent<WayPointView>());
+        location.PathForTrainsWayPointViews.push_back(&marker.AddComponent<WayPointView>());
     }
-    stage.TrainTransform = &track.CreateChild("Train").Transform();
-    return stage;
+    location.TrainTransform = &track.CreateChild("Train").Transform();
+    return {&camera, &location};
 }
 
 }  // namespace
@@ -294,6 +297,7 @@ void BuildTrainsChanger(engine::Scene& scene, const GameContent& content) {
     engine::Canvas& canvas = UiFactory::CreateCanvas(scene, "TrainsChanger");
     engine::GameObject& root = canvas.GameObject();
     auto& screen = root.AddComponent<TrainsChangerView>();
+    screen.TrainLocationView = stage.TrainLocationView;
     auto& layout = root.AddComponent<TrainsChangerLayout>();
     layout.Canvas = &canvas;
     layout.Camera = stage.Camera;

@@ -3,8 +3,11 @@
 #include <gtest/gtest.h>
 
 #include "Scenes/GameScenes.h"
+#include "CarriageView.h"
 #include "UI/Kit/Palette.h"
 #include "UI/TrainsChanger/TrainsChangerView.h"
+#include "engine/Camera.h"
+#include "engine/GameObject.h"
 #include "engine/SceneManager.h"
 #include "window/GameScreenFixture.h"
 
@@ -52,6 +55,23 @@ TEST_P(GarageScreen, ShowsTheTrainsRowsAndPurchaseAreaForABoughtAndAnUnboughtTra
               0.15f);
     EXPECT_GT(MarkedPixels(bought, game.Rect(std::string(Carriages) + "BuyCarriageByGoldButton/Label")), 10) << "the price";
     EXPECT_GT(MarkedPixels(bought, game.Rect(std::string(Carriages) + "Caption")), 20);
+
+    // The train stands in its area, the locomotive in the middle third, and it is drawn: much more of
+    // the area differs from the floor and sky with it than without it.
+    const engine::UiRect area = game.Rect("TrainsChanger/TrainArea");
+    const engine::Camera& camera = *game.Engine().Scenes().FindObjectOfType<engine::Camera>();
+    const std::vector<CarriageView*> carriages = game.Engine().Scenes().FindObjectsOfType<CarriageView>();
+    ASSERT_EQ(carriages.size(), 2u);
+    const engine::Vector3 head = camera.WorldToScreenPoint(carriages[0]->Transform().Position());
+    EXPECT_TRUE(area.Contains({head.x, head.y}));
+    EXPECT_GT(head.x, area.Min.x + area.Size().x / 3.0f);
+    EXPECT_LT(head.x, area.Max.x - area.Size().x / 3.0f);
+    engine::GameObject& train = game.Object("DisplayTrack/Train");
+    train.SetActive(false);
+    game.Frames(1);
+    const int withoutTrain = MarkedPixels(game.Shot("no-train"), area);
+    train.SetActive(true);
+    EXPECT_GT(MarkedPixels(bought, area) - withoutTrain, static_cast<int>(area.Size().x * area.Size().y * 0.04f));
 
     screen.ShowTrain(1);
     game.Frames(2);

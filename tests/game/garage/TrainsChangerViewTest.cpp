@@ -6,7 +6,12 @@
 
 #include <gtest/gtest.h>
 
+#include "CarriageView.h"
+#include "Controllers/TrainController.h"
+#include "Models/World/Paths/BezierPath.h"
 #include "UI/NoEnoughResourcesWindowView.h"
+#include "UI/TrainsChanger/TrainLocationView.h"
+#include "World/WayPointView.h"
 #include "UI/TrainsChanger/ChangingTrainView.h"
 #include "UI/TrainsChanger/TrainParameterInfoView.h"
 #include "UI/TrainsChanger/UpdatingTrainView.h"
@@ -45,6 +50,52 @@ TEST_F(Garage, OpensOnTheCurrentTrainAndItsArrowsStopAtBothEnds) {
     Click("TrainsChanger/TrainArea/ChangingTrain/ShowNextTrainButton");
     EXPECT_EQ(Screen().GetCurrentTrainIndex(), 1);
     EXPECT_EQ(Shown().TrainId(), Trains().GetTrain(1)->TrainId());
+}
+
+TEST_F(Garage, DisplayTrackShowsTheOwnedCarriagesHeadAtTrainShiftAndTheRestAtTheirShiftsBehind) {
+    OpenGarage();
+    const TrainLocationView& location = *Find<TrainLocationView>();
+    std::vector<WayPointPtr> wayPoints;
+    for (const WayPointView* marker : location.PathForTrainsWayPointViews) wayPoints.push_back(marker->WayPoint());
+    const BezierPath path(wayPoints);
+    const auto shown = [this] {
+        std::vector<CarriageView*> views;
+        for (CarriageView* view : Engine->Scenes().ActiveScene().FindObjectsOfType<CarriageView>())
+            if (!view->GameObject().IsDestroyed()) views.push_back(view);
+        return views;
+    };
+
+    for (const int index : {0, 4, 0}) {
+        Screen().ShowTrain(index);
+        Frames(1);
+        const Train& train = Shown();
+        const std::vector<CarriageView*> views = shown();
+        ASSERT_EQ(views.size(), static_cast<std::size_t>(train.CarriagesCount())) << index;
+        for (std::size_t k = 0; k < views.size(); ++k) {
+            const CarriageView& view = *views[k];
+            const float max = static_cast<float>(train.MaxCarriagesCount());
+            const float shift = k == 0 ? train.FirstCarriageShift() + train.CarriageShift() * (max - 1.0f)
+                                       : train.CarriageShift() * (max - static_cast<float>(k));
+            EXPECT_EQ(view.CarriageShift(), shift) << index << "/" << k;
+            // Placed by the drive's own placement, at TrainShift for the head and its spacing behind.
+            engine::GameObject probeObject("probe");
+            CarriageView& probe = probeObject.AddComponent<CarriageView>();
+            TrainController::UpdateCarriageView(path, train, probe, location.TrainShift - views[0]->CarriageShift() + shift);
+            EXPECT_EQ(view.Transform().Position(), probe.Transform().Position()) << index << "/" << k;
+            const engine::Quaternion rotation = view.Transform().Rotation(), expected = probe.Transform().Rotation();
+            EXPECT_TRUE(rotation.x == expected.x && rotation.y == expected.y && rotation.z == expected.z &&
+                        rotation.w == expected.w)
+                << index << "/" << k;
+            for (const engine::GameObject* camera : {view.Cam1, view.Cam2, view.Cam3})
+                if (camera) EXPECT_FALSE(camera->ActiveSelf()) << index << "/" << k;
+        }
+    }
+
+    // A carriage bought appears at once behind the others.
+    Trains().BuyCarriage(Shown());
+    Screen().UpdateTrainView(Screen().GetCurrentTrain());
+    Frames(1);
+    EXPECT_EQ(shown().size(), static_cast<std::size_t>(Shown().CarriagesCount()));
 }
 
 TEST_F(Garage, CarriageOffersFollowTheCount) {
@@ -181,7 +232,7 @@ TEST_F(Garage, ShortCurrencyOpensTheNotEnoughWindowAndChangesNothing) {
     // The fourth carriage of the first train is sold for diamonds.
     Screen().ShowTrain(0);
     Trains().BuyCarriage(Shown());
-    Screen().UpdateTrainView(Shown());
+    Screen().UpdateTrainView(Screen().GetCurrentTrain());
     SetBalance(ResourceType::Diamond, Shown().CarriageCostInDiamonds() - 1);
     const std::int32_t count = Shown().CarriagesCount();
     Click(std::string(CarriagePanel) + "BuyCarriageByDiamondsButton");
