@@ -17,6 +17,8 @@ TEST_P(ShopScreen, ShowsEveryOfferWithItsAmountAndPrice) {
     const WindowSize size = GetParam();
     GameScreen game(std::string("shop-") + size.name, size.width, size.height);
     if (!game.Ok()) GTEST_SKIP() << "no display";
+    const std::string start = "MainMenu/SafeArea/StartButton";
+    const engine::Color startBefore = MainColor(game.Shot("closed"), game.Rect(start));
     game.Engine().Scenes().FindObjectOfType<ShopWindowView>(true)->Show();
     game.Frames(2);
     const Image shot = game.Shot("open");
@@ -39,8 +41,9 @@ TEST_P(ShopScreen, ShowsEveryOfferWithItsAmountAndPrice) {
         EXPECT_LT(Distance(MainColor(shot, game.Rect(offer + "/BuyButton")), Palette::Neutral), 0.15f) << offer;
         EXPECT_GT(MarkedPixels(shot, game.Rect(offer + "/BuyButton/Label")), 10) << offer << ": the price";
     }
-    // The menu behind is dimmed: its start button is far from its own green.
-    EXPECT_GT(Distance(MainColor(shot, game.Rect("MainMenu/StartButton")), Palette::Go), 0.2f);
+    // The menu behind is dimmed.
+    const engine::Color startBehind = MainColor(shot, game.Rect(start));
+    EXPECT_LT(startBehind.r + startBehind.g + startBehind.b, (startBefore.r + startBefore.g + startBefore.b) * 0.6f);
 }
 
 INSTANTIATE_TEST_SUITE_P(Sizes, ShopScreen,
