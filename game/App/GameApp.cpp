@@ -9,6 +9,7 @@
 #include "Analytics/MetricsAnalyticsProvider.h"
 #include "App/AppOptions.h"
 #include "App/ContentPaths.h"
+#include "App/FrameTimer.h"
 #include "App/GameContent.h"
 #include "Configs/AudiosConfig.h"
 #include "Controllers/AudioController.h"
@@ -86,7 +87,10 @@ int RunGameApp(const std::vector<std::string>& args, const WindowPlatformFactory
         platform = std::make_unique<engine::HeadlessPlatform>();
         settings.FixedFrameTime = HeadlessFrameTime;
     } else {
-        if (createWindow) platform = createWindow();
+        engine::WindowSettings window;
+        if (options.VSync) window.VSync = *options.VSync;
+        window.Multisampling = options.Multisampling;
+        if (createWindow) platform = createWindow(window);
         if (!platform) {
             err << "tubeline: cannot open a window (no display?); run with --headless to play without one\n";
             return ExitStartFailed;
@@ -113,6 +117,8 @@ int RunGameApp(const std::vector<std::string>& args, const WindowPlatformFactory
         ads.Install(engine);
         MainController::CreateAdManager = [&ads, &engine] { return ads.CreateAdManager(engine); };
         GameScenes::Register(engine.Scenes(), *content);
+        std::optional<FrameTimer> frameTimer;
+        if (options.FrameStats) frameTimer.emplace(engine, out);
         if (!options.Scene.empty() && !engine.Scenes().HasScene(options.Scene)) {
             err << "tubeline: there is no scene named '" << options.Scene << "'\n" << AppUsage();
             exitCode = ExitBadArguments;
@@ -130,6 +136,7 @@ int RunGameApp(const std::vector<std::string>& args, const WindowPlatformFactory
             else if (frames > 0)
                 engine.RunFrames(frames);
         }
+        if (frameTimer) frameTimer->Report(out);
         if (exitCode == ExitOk && !options.ScreenshotPath.empty() && !platform->SaveScreenshot(options.ScreenshotPath)) {
             err << "tubeline: could not write the screenshot " << options.ScreenshotPath << "\n";
             exitCode = ExitStartFailed;

@@ -57,7 +57,7 @@ TEST_F(GameApp, ABrokenConfigurationStopsTheStartNamingFileAndMember) {
 }
 
 TEST_F(GameApp, AWindowedStartWithoutADisplaySuggestsHeadless) {
-    EXPECT_EQ(Run({"--frames", "1", "--data-dir", folder.Path()}, [] { return std::unique_ptr<engine::Platform>(); }), 1);
+    EXPECT_EQ(Run({"--frames", "1", "--data-dir", folder.Path()}, [](const engine::WindowSettings&) { return std::unique_ptr<engine::Platform>(); }), 1);
     EXPECT_NE(err.str().find("--headless"), std::string::npos);
 }
 
@@ -68,6 +68,14 @@ TEST_F(GameApp, AHeadlessRunOnAnEmptyFolderLeavesAValidSave) {
     ASSERT_TRUE(text);
     std::string error;
     EXPECT_TRUE(SerializationController::FromText(*text, &error)) << error;
+}
+
+TEST_F(GameApp, FrameStatsTellTheFirstFrameAndTimeTheFramesAfterTheWarmUp) {
+    ASSERT_EQ(Run({"--headless", "--frames", "25", "--data-dir", folder.Path(), "--frame-stats"}), 0) << err.str();
+    const std::string text = out.str();
+    EXPECT_NE(text.find("first-frame\n"), std::string::npos) << text;
+    EXPECT_NE(text.find("frame-stats frames=15 seconds="), std::string::npos) << text;
+    EXPECT_NE(text.find(" cpu-seconds="), std::string::npos) << text;
 }
 
 TEST_F(GameApp, ANamedSceneOpensOnceTheMenuHasStarted) {

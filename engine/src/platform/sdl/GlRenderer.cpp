@@ -208,6 +208,14 @@ void PushQuad(std::vector<UiVertexData>& out, Vector2 min, Vector2 max, Vector2 
 
 }  // namespace
 
+bool IsSoftwareRenderer(const std::string& rendererName) {
+    std::string lower = rendererName;
+    for (char& c : lower) c = static_cast<char>(c >= 'A' && c <= 'Z' ? c - 'A' + 'a' : c);
+    for (const char* software : {"llvmpipe", "softpipe", "swrast", "swiftshader", "software"})
+        if (lower.find(software) != std::string::npos) return true;
+    return false;
+}
+
 GLint GlRenderer::Program::U(const char* name) {
     if (const auto it = Uniforms.find(name); it != Uniforms.end()) return it->second;
     const GLint location = glGetUniformLocation(Id, name);
@@ -215,7 +223,7 @@ GLint GlRenderer::Program::U(const char* name) {
     return location;
 }
 
-GlRenderer::GlRenderer() {
+GlRenderer::GlRenderer(std::optional<int> samples) {
     _lit.Id = Link(LitVertex, LitFragment, "lit");
     _sky.Id = Link(SkyVertex, SkyFragment, "sky");
     _ui.Id = Link(UiVertex, UiFragment, "interface");
@@ -243,7 +251,16 @@ GlRenderer::GlRenderer() {
 
     GLint maxSamples = 0;
     glGetIntegerv(GL_MAX_SAMPLES, &maxSamples);
-    _samples = std::min<GLint>(4, maxSamples);
+    const char* name = reinterpret_cast<const char*>(glGetString(GL_RENDERER));
+    const std::string rendererName = name ? name : "";
+    if (samples) {
+        _samples = std::min<GLint>(*samples > 1 ? *samples : 0, maxSamples);
+    } else if (IsSoftwareRenderer(rendererName)) {
+        _samples = 0;
+        Log::Info("Renderer: " + rendererName + " draws on the processor, so edges are not smoothed (--msaa 4 smooths them)");
+    } else {
+        _samples = std::min<GLint>(4, maxSamples);
+    }
     _ready = true;
 }
 

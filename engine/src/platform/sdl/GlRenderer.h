@@ -4,6 +4,7 @@
 #include <epoxy/gl.h>
 
 #include <memory>
+#include <optional>
 #include <string>
 #include <unordered_map>
 
@@ -11,9 +12,14 @@
 
 namespace engine::sdl {
 
+// Whether a GL_RENDERER string names a renderer that draws on the processor (Mesa's llvmpipe and the like).
+bool IsSoftwareRenderer(const std::string& rendererName);
+
 class GlRenderer {
 public:
-    GlRenderer();
+    // samples: per pixel of the scene (0 or 1: none); none: 4 on a graphics card, none on a software
+    // renderer, where every sample of every pixel is paid for on the processor.
+    explicit GlRenderer(std::optional<int> samples = std::nullopt);
     ~GlRenderer();
     GlRenderer(const GlRenderer&) = delete;
     GlRenderer& operator=(const GlRenderer&) = delete;
@@ -25,6 +31,8 @@ public:
     // The last drawn frame's pixels, top row first.
     bool SaveScreenshot(const std::string& pngPath);
 
+    // Samples per pixel the scene is drawn with (0: none).
+    int Samples() const { return _samples; }
     // How many meshes and textures have buffers on the GPU (freed ones are dropped each frame).
     std::size_t CachedMeshCount() const { return _meshes.size(); }
     std::size_t CachedTextureCount() const { return _textures.size(); }

@@ -56,8 +56,9 @@ public:
             return false;
         }
         SDL_GL_MakeCurrent(_window, _context);
-        if (SDL_GL_SetSwapInterval(1) != 0) Log::Info(std::string("No vsync: ") + SDL_GetError());
-        _renderer = std::make_unique<sdl::GlRenderer>();
+        if (SDL_GL_SetSwapInterval(settings.VSync ? 1 : 0) != 0 && settings.VSync)
+            Log::Info(std::string("No vsync: ") + SDL_GetError());
+        _renderer = std::make_unique<sdl::GlRenderer>(settings.Multisampling);
         if (!_renderer->Ready()) {
             Log::Warning("The OpenGL renderer could not start; run with --headless to play without a window");
             return false;
