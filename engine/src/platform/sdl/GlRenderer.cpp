@@ -293,7 +293,6 @@ void GlRenderer::DestroyTarget() {
 bool GlRenderer::EnsureTarget(int width, int height) {
     if (width == _targetWidth && height == _targetHeight && _resolveFbo) return true;
     DestroyTarget();
-    _haveFrame = false;
     const auto make = [&](GLsizei samples, GLuint& fbo, GLuint& color, GLuint* depth) {
         glGenFramebuffers(1, &fbo);
         glBindFramebuffer(GL_FRAMEBUFFER, fbo);
@@ -309,7 +308,7 @@ bool GlRenderer::EnsureTarget(int width, int height) {
         }
         return glCheckFramebufferStatus(GL_FRAMEBUFFER) == GL_FRAMEBUFFER_COMPLETE;
     };
-    // The resolve target carries depth too, so it can be drawn into directly without multisampling.
+    // Without multisampling the plain target is drawn into directly (for screenshots), so it carries depth.
     GLuint resolveDepth = 0;
     if (_samples > 1) {
         if (!make(_samples, _msFbo, _msColor, &_msDepth)) {
@@ -440,30 +439,39 @@ void GlRenderer::DropFreed() {
 void GlRenderer::Draw(const RenderFrame& frame, int width, int height) {
     if (!_ready || width <= 0 || height <= 0) return;
     DropFreed();
-    if (!EnsureTarget(width, height)) return;
-    glBindFramebuffer(GL_FRAMEBUFFER, _msFbo ? _msFbo : _resolveFbo);
+    // Without multisampling the frame goes straight onto the window: no target to fill and copy.
+    if (_samples > 1 && EnsureTarget(width, height) && _msFbo) {
+        DrawInto(_msFbo, frame, width, height);
+        Resolve(_msFbo, 0, width, height);
+    } else {
+        DrawInto(0, frame, width, height);
+    }
+}
+
+void GlRenderer::DrawInto(GLuint framebuffer, const RenderFrame& frame, int width, int height) {
+    glBindFramebuffer(GL_FRAMEBUFFER, framebuffer);
     glViewport(0, 0, width, height);
     glDisable(GL_SCISSOR_TEST);
     glDepthMask(GL_TRUE);
     glColorMask(GL_TRUE, GL_TRUE, GL_TRUE, GL_TRUE);
-
-    const Color clear = frame.Camera ? Color::Black() : RenderCamera{}.ClearColor;
-    glClearColor(clear.r, clear.g, clear.b, 1.0f);
-    glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+    // A camera over the whole screen clears it itself.
+    const bool cameraCovers = frame.Camera && frame.Camera->ViewportMin.x <= 0.0f && frame.Camera->ViewportMin.y <= 0.0f &&
+                              frame.Camera->ViewportMax.x >= 1.0f && frame.Camera->ViewportMax.y >= 1.0f;
+    if (!cameraCovers) {
+        const Color clear = frame.Camera ? Color::Black() : RenderCamera{}.ClearColor;
+        glClearColor(clear.r, clear.g, clear.b, 1.0f);
+        glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+    }
     if (frame.Camera) DrawWorld(frame, width, height);
     DrawUi(frame, width, height);
-
     glDisable(GL_SCISSOR_TEST);
-    if (_msFbo) {
-        glBindFramebuffer(GL_READ_FRAMEBUFFER, _msFbo);
-        glBindFramebuffer(GL_DRAW_FRAMEBUFFER, _resolveFbo);
-        glBlitFramebuffer(0, 0, width, height, 0, 0, width, height, GL_COLOR_BUFFER_BIT, GL_NEAREST);
-    }
-    glBindFramebuffer(GL_READ_FRAMEBUFFER, _resolveFbo);
-    glBindFramebuffer(GL_DRAW_FRAMEBUFFER, 0);
+}
+
+void GlRenderer::Resolve(GLuint from, GLuint to, int width, int height) {
+    glBindFramebuffer(GL_READ_FRAMEBUFFER, from);
+    glBindFramebuffer(GL_DRAW_FRAMEBUFFER, to);
     glBlitFramebuffer(0, 0, width, height, 0, 0, width, height, GL_COLOR_BUFFER_BIT, GL_NEAREST);
     glBindFramebuffer(GL_FRAMEBUFFER, 0);
-    _haveFrame = true;
 }
 
 void GlRenderer::DrawWorld(const RenderFrame& frame, int width, int height) {
@@ -654,11 +662,14 @@ void GlRenderer::DrawUi(const RenderFrame& frame, int width, int height) {
     glBindVertexArray(0);
 }
 
-bool GlRenderer::SaveScreenshot(const std::string& pngPath) {
-    if (!_haveFrame || !_resolveFbo) {
-        Log::Warning("Screenshot: nothing has been drawn yet, so " + pngPath + " is not written");
+bool GlRenderer::SaveScreenshot(const RenderFrame& frame, int width, int height, const std::string& pngPath) {
+    if (!_ready || width <= 0 || height <= 0 || !EnsureTarget(width, height)) {
+        Log::Warning("Screenshot: nothing can be drawn, so " + pngPath + " is not written");
         return false;
     }
+    // Drawn again offscreen, as it was shown: what a window shows cannot be read back reliably.
+    DrawInto(_msFbo ? _msFbo : _resolveFbo, frame, width, height);
+    if (_msFbo) Resolve(_msFbo, _resolveFbo, width, height);
     const int w = _targetWidth;
     const int h = _targetHeight;
     std::vector<std::uint8_t> pixels(static_cast<std::size_t>(w) * static_cast<std::size_t>(h) * 4);

@@ -1,4 +1,5 @@
-// Draws a RenderFrame with OpenGL 3.3 core into an offscreen target that screenshots read back.
+// Draws a RenderFrame with OpenGL 3.3 core onto the window (through a multisampled target when
+// edges are smoothed), and offscreen for screenshots.
 #pragma once
 
 #include <epoxy/gl.h>
@@ -24,12 +25,12 @@ public:
     GlRenderer(const GlRenderer&) = delete;
     GlRenderer& operator=(const GlRenderer&) = delete;
 
-    // False when the shaders or the offscreen target could not be made.
+    // False when the shaders could not be made.
     bool Ready() const { return _ready; }
-    // Draws the frame at the given drawable size and leaves it in the default framebuffer.
+    // Draws the frame at the given drawable size into the default framebuffer.
     void Draw(const RenderFrame& frame, int width, int height);
-    // The last drawn frame's pixels, top row first.
-    bool SaveScreenshot(const std::string& pngPath);
+    // Draws the frame offscreen as Draw would and writes its pixels as a PNG.
+    bool SaveScreenshot(const RenderFrame& frame, int width, int height, const std::string& pngPath);
 
     // Samples per pixel the scene is drawn with (0: none).
     int Samples() const { return _samples; }
@@ -57,7 +58,10 @@ private:
         GLint U(const char* name);
     };
 
+    // The offscreen targets: multisampled (when smoothing) and plain, which screenshots read.
     bool EnsureTarget(int width, int height);
+    void DrawInto(GLuint framebuffer, const RenderFrame& frame, int width, int height);
+    void Resolve(GLuint from, GLuint to, int width, int height);
     void DestroyTarget();
     const GpuMesh* MeshFor(const std::shared_ptr<const Mesh>& mesh);
     GLuint TextureFor(const std::shared_ptr<const Texture>& texture);
@@ -75,7 +79,7 @@ private:
     GLuint _uiVbo = 0;
     GLuint _white = 0;
 
-    // Multisampled scene target, resolved into a plain one that is shown and read back.
+    // Multisampled scene target, and the plain one screenshots are read from.
     int _targetWidth = 0;
     int _targetHeight = 0;
     GLsizei _samples = 0;
@@ -84,7 +88,6 @@ private:
     GLuint _msDepth = 0;
     GLuint _resolveFbo = 0;
     GLuint _resolveColor = 0;
-    bool _haveFrame = false;
 
     std::unordered_map<const Mesh*, GpuMesh> _meshes;
     std::unordered_map<const Texture*, GpuTexture> _textures;
