@@ -1,6 +1,7 @@
 // Start-up in order: nothing runs on a half-read configuration or an unusable data folder.
 #include "App/GameApp.h"
 
+#include <future>
 #include <ostream>
 #include <random>
 
@@ -10,6 +11,7 @@
 #include "App/AppOptions.h"
 #include "App/ContentPaths.h"
 #include "App/FrameTimer.h"
+#include "App/StartUpContent.h"
 #include "App/GameContent.h"
 #include "Configs/AudiosConfig.h"
 #include "Controllers/AudioController.h"
@@ -59,14 +61,6 @@ int RunGameApp(const std::vector<std::string>& args, const WindowPlatformFactory
         return ExitStartFailed;
     }
 
-    // Read once; every controller gets its asset from here for the whole run.
-    std::string contentError;
-    std::optional<GameContent> content = GameContent::Load(ContentPaths::ContentDir(), &contentError);
-    if (!content) {
-        err << "tubeline: " << contentError << "\n";
-        return ExitStartFailed;
-    }
-
     engine::Random::SeedDefault(options.Seed ? *options.Seed : std::random_device{}());
 
     MetricsAnalyticsProvider::Activate();
@@ -75,32 +69,40 @@ int RunGameApp(const std::vector<std::string>& args, const WindowPlatformFactory
     // Declared before the platform so that the device stops before the mixer goes.
     engine::AudioMixer mixer;
     mixer.Build(engine::AudioMixerDescription::Standard());
-    ConfigResult<AudiosConfig> audiosConfig =
-        AudiosConfig::Load(ContentPaths::ContentDir() + "/config/AudiosConfig.json", ContentPaths::ContentDir(), mixer);
-    if (!audiosConfig) {
-        err << "tubeline: " << audiosConfig.Error << "\n";
-        return ExitStartFailed;
-    }
+    engine::WindowSettings window;
+    if (options.VSync) window.VSync = *options.VSync;
+    window.Multisampling = options.Multisampling;
+    // Read once (every controller gets its asset from here for the whole run), beside the making of
+    // the window.
+    std::optional<engine::Vector2> firstScreen;
+    if (!options.Headless) firstScreen = {static_cast<float>(window.Width), static_cast<float>(window.Height)};
+    std::future<StartUpContent> reading = std::async(options.Headless ? std::launch::deferred : std::launch::async,
+                                                     [&mixer, firstScreen] { return StartUpContent::Load(mixer, firstScreen); });
+
     std::unique_ptr<engine::Platform> platform;
     engine::EngineSettings settings;
     if (options.Headless) {
         platform = std::make_unique<engine::HeadlessPlatform>();
         settings.FixedFrameTime = HeadlessFrameTime;
-    } else {
-        engine::WindowSettings window;
-        if (options.VSync) window.VSync = *options.VSync;
-        window.Multisampling = options.Multisampling;
-        if (createWindow) platform = createWindow(window);
-        if (!platform) {
-            err << "tubeline: cannot open a window (no display?); run with --headless to play without one\n";
-            return ExitStartFailed;
-        }
+    } else if (createWindow) {
+        platform = createWindow(window);
     }
+    StartUpContent loaded = reading.get();
+    if (!loaded.Error.empty()) {
+        err << "tubeline: " << loaded.Error << "\n";
+        return ExitStartFailed;
+    }
+    if (!platform) {
+        err << "tubeline: cannot open a window (no display?); run with --headless to play without one\n";
+        return ExitStartFailed;
+    }
+    std::optional<GameContent>& content = loaded.Content;
+    const AudiosConfig& audiosConfig = *loaded.Audios;
 
     if (platform->AudioSampleRate() > 0) mixer.SetSampleRate(platform->AudioSampleRate());
     platform->SetAudioFill([&mixer](float* buffer, int frames) { mixer.Fill(buffer, frames); });
     MainController::CreateAudioController = [&audiosConfig] {
-        return std::make_unique<AudioController>(*audiosConfig.Value, SavedVolumes);
+        return std::make_unique<AudioController>(audiosConfig, SavedVolumes);
     };
     // The advert network outlives the engine and every ad manager made over it.
     LocalAds ads(options.Headless);
@@ -112,7 +114,7 @@ int RunGameApp(const std::vector<std::string>& args, const WindowPlatformFactory
         engine.SetService<engine::AudioMixer>(&mixer);
         engine.SetService<engine::TemplateLibrary>(&content->Templates);
         engine::UiSystem ui(engine);
-        ui.SetDefaultFont(engine::Font::Load(ContentPaths::ContentDir() + "/fonts/DejaVuSans.ttf"));
+        ui.SetDefaultFont(loaded.Font);
         // In a window the advert panel plays over every screen; headless, the network follows the frames.
         ads.Install(engine);
         MainController::CreateAdManager = [&ads, &engine] { return ads.CreateAdManager(engine); };
