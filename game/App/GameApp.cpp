@@ -13,9 +13,11 @@
 #include "App/FrameTimer.h"
 #include "App/StartUpContent.h"
 #include "App/GameContent.h"
+#include "App/StartProblemScreen.h"
 #include "Configs/AudiosConfig.h"
 #include "Controllers/AudioController.h"
 #include "Controllers/MainController.h"
+#include "Controllers/SerializationController.h"
 #include "Scenes/GameScenes.h"
 #include "engine/AudioMixer.h"
 #include "engine/Engine.h"
@@ -60,6 +62,23 @@ int RunGameApp(const std::vector<std::string>& args, const WindowPlatformFactory
         err << "tubeline: cannot use the data folder " << options.DataDir << "\n";
         return ExitStartFailed;
     }
+    engine::WindowSettings windowSettings;
+    if (options.VSync) windowSettings.VSync = *options.VSync;
+    windowSettings.Multisampling = options.Multisampling;
+    // Progress that cannot be saved would be lost on quitting, so the game does not start on it.
+    std::string unusable;
+    if (!engine::Files::CanWrite(SerializationController::DefaultFilePath(), unusable)) {
+        const std::string message = "cannot keep your progress in the data folder " + engine::Files::PersistentDataPath() +
+                                    " (" + unusable + "); choose another with --data-dir";
+        err << "tubeline: " << message << "\n";
+        if (std::unique_ptr<engine::Platform> window = options.Headless || !createWindow ? nullptr : createWindow(windowSettings)) {
+            ShowStartProblem(*window, "C" + message.substr(1), options.Frames);
+            if (!options.ScreenshotPath.empty()) window->SaveScreenshot(options.ScreenshotPath);
+        }
+        return ExitStartFailed;
+    }
+    // Writes cut short by a crash or a kill leave their temporary files; this start clears them.
+    engine::Files::RemoveStaleTemporaries(engine::Files::PersistentDataPath());
 
     engine::Random::SeedDefault(options.Seed ? *options.Seed : std::random_device{}());
 
@@ -69,13 +88,11 @@ int RunGameApp(const std::vector<std::string>& args, const WindowPlatformFactory
     // Declared before the platform so that the device stops before the mixer goes.
     engine::AudioMixer mixer;
     mixer.Build(engine::AudioMixerDescription::Standard());
-    engine::WindowSettings window;
-    if (options.VSync) window.VSync = *options.VSync;
-    window.Multisampling = options.Multisampling;
     // Read once (every controller gets its asset from here for the whole run), beside the making of
     // the window.
     std::optional<engine::Vector2> firstScreen;
-    if (!options.Headless) firstScreen = {static_cast<float>(window.Width), static_cast<float>(window.Height)};
+    if (!options.Headless)
+        firstScreen = {static_cast<float>(windowSettings.Width), static_cast<float>(windowSettings.Height)};
     std::future<StartUpContent> reading = std::async(options.Headless ? std::launch::deferred : std::launch::async,
                                                      [&mixer, firstScreen] { return StartUpContent::Load(mixer, firstScreen); });
 
@@ -85,7 +102,7 @@ int RunGameApp(const std::vector<std::string>& args, const WindowPlatformFactory
         platform = std::make_unique<engine::HeadlessPlatform>();
         settings.FixedFrameTime = HeadlessFrameTime;
     } else if (createWindow) {
-        platform = createWindow(window);
+        platform = createWindow(windowSettings);
     }
     StartUpContent loaded = reading.get();
     if (!loaded.Error.empty()) {
