@@ -482,11 +482,15 @@ void GlRenderer::DrawWorld(const RenderFrame& frame, int width, int height) {
                                          camera.ViewportMax.y * static_cast<float>(height)});
     if (viewport.W <= 0 || viewport.H <= 0) return;
     glViewport(viewport.X, viewport.Y, viewport.W, viewport.H);
-    glEnable(GL_SCISSOR_TEST);
-    glScissor(viewport.X, viewport.Y, viewport.W, viewport.H);
+    // A clear of the whole target is a fill; a scissored one is drawn pixel by pixel in software.
+    const bool wholeTarget = viewport.X <= 0 && viewport.Y <= 0 && viewport.W >= width && viewport.H >= height;
+    if (!wholeTarget) {
+        glEnable(GL_SCISSOR_TEST);
+        glScissor(viewport.X, viewport.Y, viewport.W, viewport.H);
+    }
     glClearColor(camera.ClearColor.r, camera.ClearColor.g, camera.ClearColor.b, 1.0f);
-    glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
-    if (frame.Settings.Skybox) DrawSky(frame);
+    // The sky covers every pixel the world leaves, so only depth needs clearing under it.
+    glClear(frame.Settings.Skybox ? GL_DEPTH_BUFFER_BIT : GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
 
     glEnable(GL_DEPTH_TEST);
     glDepthFunc(GL_LESS);
@@ -544,6 +548,11 @@ void GlRenderer::DrawWorld(const RenderFrame& frame, int width, int height) {
         }
         drawItem(item);
     }
+    // The sky after the opaque world, behind it: only the pixels the world left are shaded.
+    if (frame.Settings.Skybox) {
+        DrawSky(frame);
+        glUseProgram(_lit.Id);
+    }
     std::stable_sort(blended.begin(), blended.end(),
                      [](const Blended& a, const Blended& b) { return a.Distance > b.Distance; });
     glEnable(GL_BLEND);
@@ -561,8 +570,11 @@ void GlRenderer::DrawWorld(const RenderFrame& frame, int width, int height) {
 void GlRenderer::DrawSky(const RenderFrame& frame) {
     const RenderCamera& camera = *frame.Camera;
     const Material& sky = *frame.Settings.Skybox;
-    glDisable(GL_DEPTH_TEST);
+    // At the far plane, drawn where nothing nearer is.
+    glEnable(GL_DEPTH_TEST);
+    glDepthFunc(GL_LEQUAL);
     glDepthMask(GL_FALSE);
+    glDisable(GL_CULL_FACE);
     glUseProgram(_sky.Id);
     glUniformMatrix4fv(_sky.U("uView"), 1, GL_FALSE, camera.View.m.data());
     glUniformMatrix4fv(_sky.U("uProjection"), 1, GL_FALSE, camera.Projection.m.data());
@@ -572,6 +584,8 @@ void GlRenderer::DrawSky(const RenderFrame& frame) {
     glDrawArrays(GL_TRIANGLES, 0, 3);
     glBindVertexArray(0);
     glDepthMask(GL_TRUE);
+    glDepthFunc(GL_LESS);
+    glEnable(GL_CULL_FACE);
 }
 
 void GlRenderer::DrawUi(const RenderFrame& frame, int width, int height) {
