@@ -40,7 +40,7 @@ TEST_P(ShopScreen, ShowsEveryOfferWithItsAmountAndPrice) {
         EXPECT_GT(MarkedPixels(shot, game.Rect(offer + "/BuyButton/Label")), 10) << offer << ": the price";
     }
     // The menu behind is dimmed: its start button is far from its own green.
-    EXPECT_GT(Distance(MainColor(shot, game.Rect("MainMenu/StartButton")), SharedPanels::StartColor), 0.2f);
+    EXPECT_GT(Distance(MainColor(shot, game.Rect("MainMenu/SafeArea/StartButton")), SharedPanels::StartColor), 0.2f);
 }
 
 INSTANTIATE_TEST_SUITE_P(Sizes, ShopScreen,

@@ -45,7 +45,7 @@ public:
     void OpenGarage() {
         StartGame();
         Frames(2);
-        Click("MainMenu/TrainsButton");
+        Click("MainMenu/SafeArea/TrainsButton");
         Frames(2);
         if (ActiveScene() != GameScenes::TrainsChanger) throw std::runtime_error("the garage did not open");
     }

@@ -115,7 +115,7 @@ TEST_F(GarageRun, BuySelectFillAndUpgradeEndInExactlyTheExpectedSave) {
     // The next start opens the garage on the new train, full and fully upgraded; the next drive takes it.
     Restart();
     EXPECT_EQ(Trains().CurrentTrain->TrainId(), second.TrainId);
-    Click("MainMenu/TrainsButton");
+    Click("MainMenu/SafeArea/TrainsButton");
     Frames(2);
     EXPECT_EQ(Shown().TrainId(), second.TrainId);
     EXPECT_TRUE(TextShown(std::string(Purchase) + "TrainSelectedText"));

@@ -25,7 +25,7 @@ struct Shop : ::testing::Test, shop_test::ScriptedAdsFixture {
     bool OffersAdvert() const { return AdvertPanel().BuyButtonObject->ActiveSelf() && !AdvertPanel().TimerText->Enabled(); }
     bool CountsDown() const { return !AdvertPanel().BuyButtonObject->ActiveSelf() && AdvertPanel().TimerText->Enabled(); }
     std::int32_t Balance(ResourceType type) const { return MainController::ResourcesController->GetResourceCount(type); }
-    void OpenShop() { Click("MainMenu/ShopButton"); }
+    void OpenShop() { Click("MainMenu/SafeArea/ShopButton"); }
     void WatchAdvertForDiamonds() {
         Click(std::string(Panel) + "BuyDiamondsByAdsPanel/BuyButton");
         FinishRewardedVideo();

@@ -96,6 +96,12 @@ public:
 
     Vector2 ScreenSize() const override { return _drawable; }
     ScreenRect SafeArea() const override { return {{0.0f, 0.0f}, _drawable}; }
+    Vector2 DisplaySize() const override {
+        SDL_DisplayMode mode;
+        const int display = SDL_GetWindowDisplayIndex(_window);
+        if (display < 0 || SDL_GetCurrentDisplayMode(display, &mode) != 0 || mode.w <= 0) return _drawable;
+        return {static_cast<float>(mode.w), static_cast<float>(mode.h)};
+    }
 
     void SetScreenSleep(bool allowed) override {
         if (allowed)
