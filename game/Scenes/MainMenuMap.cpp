@@ -42,10 +42,16 @@ using engine::Vector3;
 
 // Sizes in world units: the map shows the network at its own scale.
 constexpr float GroundMargin = 130.0f;     // how far a location's ground reaches past its track
-constexpr float ShoreWidth = 30.0f;
+constexpr float ShoreWidth = 45.0f;
+constexpr float ShoreUnderlap = 40.0f;
+// Neighbouring grounds reach this far over their shared edge, the later one a step higher, so that the
+// traced edges leave no gap between them.
+constexpr float GroundOverlap = 10.0f;
+constexpr float GroundStep = 0.5f;
 constexpr float GroundCell = 30.0f;        // of the grid the ground's edge is traced on
 constexpr float GroundSpacing = 30.0f;     // between the track points the ground is measured from
 constexpr float ShoreHeight = 3.0f;
+constexpr Color SeaColor{0.15f, 0.34f, 0.50f};
 constexpr float GroundHeight = 6.0f;
 constexpr float TrackWidth = 14.0f;
 constexpr float LitWidth = 30.0f;
@@ -97,16 +103,24 @@ void AddFacing(engine::Mesh& mesh, std::uint32_t a, std::uint32_t b, std::uint32
 
 engine::Mesh Surface(const GroundField& field, float height) {
     engine::Mesh mesh;
-    for (int row = 0; row + 1 < field.Rows; ++row)
+    const auto polygon = [&mesh, height](const std::vector<Vector2>& corners) {
+        const auto base = static_cast<std::uint32_t>(mesh.Vertices.size());
+        for (const Vector2 p : corners) AddVertex(mesh, {p.x, height, p.y}, Vector3::Up());
+        for (std::uint32_t i = 1; i + 1 < corners.size(); ++i) AddFacing(mesh, base, base + i, base + i + 1, Vector3::Up());
+    };
+    for (int row = 0; row + 1 < field.Rows; ++row) {
+        int runStart = -1;  // cells wholly inside, from here on, make one quad together
         for (int column = 0; column + 1 < field.Columns; ++column) {
             // The cell's corners in turn round it, and the part of it inside.
             const int cs[4] = {column, column + 1, column + 1, column};
             const int rs[4] = {row, row, row + 1, row + 1};
             std::vector<Vector2> inside;
+            bool whole = true;
             for (int k = 0; k < 4; ++k) {
                 const int n = (k + 1) % 4;
                 const float a = field.At(cs[k], rs[k]);
                 const float b = field.At(cs[n], rs[n]);
+                whole = whole && a > 0.0f;
                 if (a > 0.0f) inside.push_back(field.Corner(cs[k], rs[k]));
                 if ((a > 0.0f) != (b > 0.0f)) {
                     const float t = a / (a - b);
@@ -115,11 +129,20 @@ engine::Mesh Surface(const GroundField& field, float height) {
                     inside.push_back(p + (q - p) * t);
                 }
             }
-            if (inside.size() < 3) continue;
-            const auto base = static_cast<std::uint32_t>(mesh.Vertices.size());
-            for (const Vector2 p : inside) AddVertex(mesh, {p.x, height, p.y}, Vector3::Up());
-            for (std::uint32_t i = 1; i + 1 < inside.size(); ++i) AddFacing(mesh, base, base + i, base + i + 1, Vector3::Up());
+            if (whole) {
+                if (runStart < 0) runStart = column;
+                continue;
+            }
+            if (runStart >= 0) {
+                polygon({field.Corner(runStart, row), field.Corner(column, row), field.Corner(column, row + 1), field.Corner(runStart, row + 1)});
+                runStart = -1;
+            }
+            if (inside.size() >= 3) polygon(inside);
         }
+        if (runStart >= 0)
+            polygon({field.Corner(runStart, row), field.Corner(field.Columns - 1, row), field.Corner(field.Columns - 1, row + 1),
+                     field.Corner(runStart, row + 1)});
+    }
     return mesh;
 }
 
@@ -146,10 +169,10 @@ std::vector<Vector3> Track(const LocationDescription& location, const TrackDescr
     return points;
 }
 
-// The track laid flat on the ground, a little above it.
-std::vector<Vector3> OnGround(const std::vector<Vector3>& track, float lift) {
+// The track laid flat at a height.
+std::vector<Vector3> Flattened(const std::vector<Vector3>& track, float height) {
     std::vector<Vector3> flat = track;
-    for (Vector3& p : flat) p.y = GroundHeight + lift;
+    for (Vector3& p : flat) p.y = height;
     return flat;
 }
 
@@ -159,7 +182,8 @@ void BuildCamera(engine::Scene& scene, Vector3 lookAt, Vector2 extent) {
     camera.FieldOfView = 50.0f;
     camera.NearClipPlane = 10.0f;
     camera.FarClipPlane = 8000.0f;
-    camera.ClearColor = {0.13f, 0.27f, 0.40f};
+    // The camera looks down on the map from above the horizon: all it sees beyond the land is sea.
+    camera.ClearColor = SeaColor;
     engine::RenderSettings look;
     look.AmbientLight = {0.45f, 0.48f, 0.55f};
     camera.Look = look;
@@ -227,12 +251,6 @@ Map Build(engine::Scene& scene, engine::GameObject& overlay, const GameContent& 
     const Vector2 extent = high - low;
 
     engine::GameObject& root = scene.CreateGameObject("Map");
-    engine::GameObject& sea = scene.CreateGameObject("Sea", &root.Transform());
-    sea.Transform().SetPosition({middle.x, 0.0f, middle.y});
-    sea.AddComponent<engine::MeshRenderer>(
-        std::make_shared<const engine::Mesh>(engine::MeshBuilder::Plane(extent.x * 5.0f, extent.y * 5.0f)),
-        Flat("Sea", {0.15f, 0.34f, 0.50f}));
-
     // Every location owns the ground nearer its track than any other's, up to a margin from it; a
     // sandy shore runs round the whole.
     GroundField field;
@@ -251,7 +269,9 @@ Map Build(engine::Scene& scene, engine::GameObject& overlay, const GameContent& 
     for (std::size_t c = 0; c < corners; ++c) {
         float nearest = 1e9f;
         for (const auto& d : distances) nearest = std::min(nearest, d[c]);
-        shore.Values[c] = GroundMargin + ShoreWidth - nearest;
+        // A ring round the grounds, reaching a little under their edges (where two grounds meet the
+        // shore their edges are traced apart), and no further, so little is drawn twice.
+        shore.Values[c] = std::min(GroundMargin + ShoreWidth - nearest, nearest - GroundMargin + ShoreUnderlap);
     }
     engine::GameObject& grounds = scene.CreateGameObject("Grounds", &root.Transform());
     scene.CreateGameObject("Shore", &grounds.Transform())
@@ -274,7 +294,7 @@ Map Build(engine::Scene& scene, engine::GameObject& overlay, const GameContent& 
             float other = 1e9f;
             for (std::size_t k = 0; k < locations.size(); ++k)
                 if (k != l) other = std::min(other, distances[k][c]);
-            own.Values[c] = std::min(GroundMargin - distances[l][c], (other - distances[l][c]) * 0.5f);
+            own.Values[c] = std::min(GroundMargin - distances[l][c], (other - distances[l][c]) * 0.5f + GroundOverlap);
             if (own.Values[c] > 0.0f) {
                 centre += field.Corner(static_cast<int>(c % static_cast<std::size_t>(field.Columns)),
                                        static_cast<int>(c / static_cast<std::size_t>(field.Columns)));
@@ -284,7 +304,8 @@ Map Build(engine::Scene& scene, engine::GameObject& overlay, const GameContent& 
         if (inside == 0) continue;
         centre = centre / static_cast<float>(inside);
         engine::GameObject& ground = scene.CreateGameObject(id, &grounds.Transform());
-        ground.AddComponent<engine::MeshRenderer>(std::make_shared<const engine::Mesh>(Surface(own, GroundHeight)), locked);
+        const float top = GroundHeight + GroundStep * static_cast<float>(l);
+        ground.AddComponent<engine::MeshRenderer>(std::make_shared<const engine::Mesh>(Surface(own, top)), locked);
         auto& area = ground.AddComponent<LocationAreaView>();
         area.LocationId = id;
         area.UnlockedMaterial = Flat("Ground " + id, greens[l % std::size(greens)]);
@@ -321,15 +342,17 @@ Map Build(engine::Scene& scene, engine::GameObject& overlay, const GameContent& 
     map.LocalPaths = &scene.CreateGameObject("MapLocalPaths", &root.Transform());
     const auto rail = Flat("Track", {0.24f, 0.22f, 0.25f});
     const auto lit = Flat("LitTrack", {1.0f, 0.80f, 0.18f});
+    // Above the highest ground.
+    const float trackHeight = GroundHeight + GroundStep * static_cast<float>(locations.size()) + 0.5f;
     for (const DrawnTrack& track : tracks) {
         const std::string& name = track.Track->MapLocalPathName;
         engine::GameObject& piece = scene.CreateGameObject(name, &trackObject.Transform());
         piece.AddComponent<engine::MeshRenderer>(
-            std::make_shared<const engine::Mesh>(engine::MeshBuilder::Ribbon(OnGround(track.Points, 0.5f), TrackWidth)), rail);
+            std::make_shared<const engine::Mesh>(engine::MeshBuilder::Ribbon(Flattened(track.Points, trackHeight), TrackWidth)), rail);
         // The lit piece: off until a shown route runs along it.
         engine::GameObject& shown = scene.CreateGameObject(name, &map.LocalPaths->Transform());
         auto& renderer = shown.AddComponent<engine::MeshRenderer>(
-            std::make_shared<const engine::Mesh>(engine::MeshBuilder::Ribbon(OnGround(track.Points, 1.0f), LitWidth)), lit);
+            std::make_shared<const engine::Mesh>(engine::MeshBuilder::Ribbon(Flattened(track.Points, trackHeight + 0.5f), LitWidth)), lit);
         renderer.SetEnabled(false);
     }
 
@@ -342,7 +365,7 @@ Map Build(engine::Scene& scene, engine::GameObject& overlay, const GameContent& 
     for (const LocationDescription& location : locations)
         for (const StationDescription& station : location.Stations) {
             engine::GameObject& object = scene.CreateGameObject(station.Id, &map.Stations->Transform());
-            object.Transform().SetPosition({station.At.x, GroundHeight + StationHeight * 0.5f, station.At.z});
+            object.Transform().SetPosition({station.At.x, trackHeight + StationHeight * 0.5f, station.At.z});
             object.AddComponent<engine::MeshRenderer>(marker, normal);
             object.AddComponent<engine::SphereCollider>().Radius = StationTapRadius;
             auto& view = object.AddComponent<MapStationView>();
