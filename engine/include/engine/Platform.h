@@ -89,6 +89,10 @@ struct WindowSettings {
     std::string Title = "Tubeline";
     int Width = 1280;
     int Height = 720;
+    bool VSync = true;  // frames wait for the display
+    // Samples per pixel of the picture (0 or 1: none); none: 4 on a graphics card and none on a
+    // software renderer, which pays for every sample of every pixel.
+    std::optional<int> Multisampling;
 };
 
 // The SDL2 + OpenGL 3.3 window; defined in the engine_sdl library. Null, with one log line, when
