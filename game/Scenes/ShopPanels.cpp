@@ -10,6 +10,7 @@
 #include "UI/Shop/BuyGoldByDiamondsPanelVew.h"
 #include "UI/Shop/NoticePanelView.h"
 #include "UI/NoEnoughResourcesWindowView.h"
+#include "UI/Kit/EscapeToClose.h"
 #include "UI/Shop/ShopWindowView.h"
 #include "engine/GameObject.h"
 
@@ -114,8 +115,10 @@ ShopWindowView& BuildShopWindow(engine::GameObject& canvas, const ShopConfig& co
     engine::GameObject& window =
         UiFactory::CreateImage(*view.Window, "Panel", {0.5f, 0.5f}, {0.0f, 0.0f}, {900.0f, 760.0f}, OpaquePanelColor).GameObject();
     UiFactory::CreateText(window, "Title", "SHOP", {0.5f, 1.0f}, {0.0f, -60.0f}, {600.0f, 80.0f}, 60.0f);
-    UiFactory::CreateButton(window, "CloseButton", "X", {1.0f, 1.0f}, {-60.0f, -60.0f}, {80.0f, 80.0f}, ButtonColor)
-        .OnClick.Add(&view, &ShopWindowView::Hide);
+    engine::Button& close =
+        UiFactory::CreateButton(window, "CloseButton", "X", {1.0f, 1.0f}, {-60.0f, -60.0f}, {80.0f, 80.0f}, ButtonColor);
+    close.OnClick.Add(&view, &ShopWindowView::Hide);
+    view.Window->AddComponent<EscapeToClose>().CloseButton = &close;
 
     BuildDiamondsByAdsOffer(window, config.DiamondsByAds);
     for (std::size_t i = 0; i < config.GoldByDiamonds.size() && i < ShopConfig::MaxGoldByDiamondsOffers; ++i)
