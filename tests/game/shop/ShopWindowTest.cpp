@@ -14,7 +14,7 @@
 
 namespace {
 
-constexpr const char* Panel = "MainMenu/ShopWindow/Window/Panel/";
+constexpr const char* Panel = "MainMenu/ShopWindow/Window/Frame/Body/";
 
 struct Shop : ::testing::Test, shop_test::ScriptedAdsFixture {
     ShopWindowView& Window() const { return *Find<ShopWindowView>(); }
@@ -90,7 +90,7 @@ TEST_F(Shop, OpeningSwitchesTheMarkerOffAndItStaysOffAcrossRestartsUntilTheNextW
     EXPECT_FALSE(MarkerShown());
     EXPECT_TRUE(SavedShopSeen());
     WatchAdvertForDiamonds();
-    Click(std::string(Panel) + "CloseButton");
+    Click("MainMenu/ShopWindow/Window/Frame/TitleBar/CloseButton");
     EXPECT_FALSE(Window().IsShown());
 
     SetNow(Now.AddSeconds(600.0));
