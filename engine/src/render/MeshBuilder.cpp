@@ -6,6 +6,8 @@
 #include <numbers>
 #include <vector>
 
+#include "engine/Font.h"
+
 namespace engine {
 namespace {
 
@@ -27,6 +29,20 @@ void AddQuad(Mesh& mesh, std::uint32_t a, std::uint32_t b, std::uint32_t c, std:
     AddTriangle(mesh, a, b, c);
     AddTriangle(mesh, a, c, d);
 }
+
+// A triangle wound so that it faces along outward (Cross(b - a, c - a) on outward's side).
+void AddTriangleFacing(Mesh& mesh, std::uint32_t a, std::uint32_t b, std::uint32_t c, Vector3 outward) {
+    const Vector3 face = Vector3::Cross(mesh.Vertices[b] - mesh.Vertices[a], mesh.Vertices[c] - mesh.Vertices[a]);
+    if (Vector3::Dot(face, outward) >= 0.0f) AddTriangle(mesh, a, b, c);
+    else AddTriangle(mesh, a, c, b);
+}
+
+void AddQuadFacing(Mesh& mesh, std::uint32_t a, std::uint32_t b, std::uint32_t c, std::uint32_t d, Vector3 outward) {
+    AddTriangleFacing(mesh, a, b, c, outward);
+    AddTriangleFacing(mesh, a, c, d, outward);
+}
+
+Vector3 Radial(float angle) { return {std::cos(angle), 0.0f, std::sin(angle)}; }
 
 // The curve without points that nearly repeat the previous one, which have no direction.
 std::vector<Vector3> DistinctPoints(std::span<const Vector3> curve) {
@@ -191,6 +207,194 @@ Mesh MeshBuilder::Ribbon(std::span<const Vector3> curve, float width) {
         AddQuad(mesh, left, left + 2, left + 3, left + 1);
     }
     return mesh;
+}
+
+Mesh MeshBuilder::Cone(float radius, float height, int segments) {
+    Mesh mesh;
+    segments = std::max(segments, 3);
+    const float y0 = -height * 0.5f;
+    const float y1 = height * 0.5f;
+    // Each side face has its own apex vertex, so the shading follows the slope on every side.
+    for (int i = 0; i < segments; ++i) {
+        const float u0 = static_cast<float>(i) / static_cast<float>(segments);
+        const float u1 = static_cast<float>(i + 1) / static_cast<float>(segments);
+        const Vector3 r0 = Radial(u0 * Tau);
+        const Vector3 r1 = Radial(u1 * Tau);
+        const Vector3 rm = Radial((u0 + u1) * 0.5f * Tau);
+        const auto slope = [&](Vector3 r) { return Vector3{r.x * height, radius, r.z * height}.Normalized(); };
+        const auto first = static_cast<std::uint32_t>(mesh.Vertices.size());
+        AddVertex(mesh, {r0.x * radius, y0, r0.z * radius}, slope(r0), {u0, 1.0f});
+        AddVertex(mesh, {r1.x * radius, y0, r1.z * radius}, slope(r1), {u1, 1.0f});
+        AddVertex(mesh, {0.0f, y1, 0.0f}, slope(rm), {(u0 + u1) * 0.5f, 0.0f});
+        AddTriangleFacing(mesh, first, first + 1, first + 2, rm);
+    }
+    const auto centre = static_cast<std::uint32_t>(mesh.Vertices.size());
+    AddVertex(mesh, {0.0f, y0, 0.0f}, Vector3::Down(), {0.5f, 0.5f});
+    for (int i = 0; i < segments; ++i) {
+        const Vector3 r = Radial(Tau * static_cast<float>(i) / static_cast<float>(segments));
+        AddVertex(mesh, {r.x * radius, y0, r.z * radius}, Vector3::Down(), {0.5f + 0.5f * r.x, 0.5f - 0.5f * r.z});
+    }
+    for (int i = 0; i < segments; ++i) {
+        AddTriangleFacing(mesh, centre, centre + 1 + static_cast<std::uint32_t>(i),
+                          centre + 1 + static_cast<std::uint32_t>((i + 1) % segments), Vector3::Down());
+    }
+    return mesh;
+}
+
+Mesh MeshBuilder::Ring(float innerRadius, float outerRadius, float height, int segments) {
+    Mesh mesh;
+    segments = std::max(segments, 3);
+    const float y0 = -height * 0.5f;
+    const float y1 = height * 0.5f;
+    // Four walls, each a strip of its own vertices so that the edges stay sharp.
+    const auto wall = [&](float radiusA, float yA, float radiusB, float yB, bool inward, bool rim) {
+        const auto first = static_cast<std::uint32_t>(mesh.Vertices.size());
+        for (int i = 0; i <= segments; ++i) {
+            const float u = static_cast<float>(i) / static_cast<float>(segments);
+            const Vector3 r = Radial(u * Tau);
+            const Vector3 n = rim ? (yA > 0.0f ? Vector3::Up() : Vector3::Down()) : (inward ? -r : r);
+            AddVertex(mesh, {r.x * radiusA, yA, r.z * radiusA}, n, {u, 0.0f});
+            AddVertex(mesh, {r.x * radiusB, yB, r.z * radiusB}, n, {u, 1.0f});
+        }
+        for (int i = 0; i < segments; ++i) {
+            const std::uint32_t a = first + 2 * static_cast<std::uint32_t>(i);
+            AddQuadFacing(mesh, a, a + 1, a + 3, a + 2, mesh.Normals[a]);
+        }
+    };
+    wall(outerRadius, y0, outerRadius, y1, false, false);
+    wall(innerRadius, y0, innerRadius, y1, true, false);
+    wall(innerRadius, y1, outerRadius, y1, false, true);
+    wall(innerRadius, y0, outerRadius, y0, false, true);
+    return mesh;
+}
+
+Mesh MeshBuilder::Sweep(std::span<const SweepFrame> frames, std::span<const Vector2> profile) {
+    Mesh mesh;
+    if (frames.size() < 2 || profile.size() < 3) return mesh;
+    const std::size_t edges = profile.size();
+    // The profile's length up to each point, for U.
+    std::vector<float> around(edges + 1, 0.0f);
+    for (std::size_t e = 0; e < edges; ++e)
+        around[e + 1] = around[e] + Vector2::Distance(profile[e], profile[(e + 1) % edges]);
+    float along = 0.0f;
+    for (std::size_t j = 0; j < frames.size(); ++j) {
+        const SweepFrame& f = frames[j];
+        if (j > 0) along += Vector3::Distance(f.Position, frames[j - 1].Position);
+        const auto place = [&](Vector2 p) { return f.Position + f.Right * p.x + f.Up * p.y; };
+        for (std::size_t e = 0; e < edges; ++e) {
+            const Vector2 a = profile[e];
+            const Vector2 b = profile[(e + 1) % edges];
+            // Outward of a counter-clockwise profile is to the right of each edge.
+            const Vector2 d = b - a;
+            const Vector3 n = (f.Right * d.y - f.Up * d.x).Normalized();
+            AddVertex(mesh, place(a), n, {around[e], along});
+            AddVertex(mesh, place(b), n, {around[e + 1], along});
+        }
+    }
+    const auto perFrame = static_cast<std::uint32_t>(2 * edges);
+    for (std::uint32_t j = 0; j + 1 < frames.size(); ++j) {
+        for (std::uint32_t e = 0; e < edges; ++e) {
+            const std::uint32_t a = j * perFrame + 2 * e;
+            const std::uint32_t b = a + perFrame;
+            AddQuadFacing(mesh, a, a + 1, b + 1, b, mesh.Normals[a] + mesh.Normals[b]);
+        }
+    }
+    return mesh;
+}
+
+Mesh MeshBuilder::HeightField(std::span<const float> heights, int columns, int rows, float cellSize) {
+    Mesh mesh;
+    if (columns < 2 || rows < 2 || heights.size() != static_cast<std::size_t>(columns) * static_cast<std::size_t>(rows))
+        return mesh;
+    const auto at = [&](int c, int r) {
+        return Vector3{static_cast<float>(c) * cellSize, heights[static_cast<std::size_t>(r * columns + c)],
+                       static_cast<float>(r) * cellSize};
+    };
+    const std::size_t quads = static_cast<std::size_t>(columns - 1) * static_cast<std::size_t>(rows - 1);
+    mesh.Vertices.reserve(quads * 6);
+    mesh.Normals.reserve(quads * 6);
+    mesh.Uvs.reserve(quads * 6);
+    mesh.Indices.reserve(quads * 6);
+    const auto triangle = [&](Vector3 a, Vector3 b, Vector3 c) {
+        Vector3 n = Vector3::Cross(b - a, c - a).Normalized();
+        if (n.y < 0.0f) {
+            std::swap(b, c);
+            n = -n;
+        }
+        const auto first = static_cast<std::uint32_t>(mesh.Vertices.size());
+        for (const Vector3& p : {a, b, c}) AddVertex(mesh, p, n, {p.x, p.z});
+        AddTriangle(mesh, first, first + 1, first + 2);
+    };
+    for (int r = 0; r + 1 < rows; ++r) {
+        for (int c = 0; c + 1 < columns; ++c) {
+            const Vector3 p00 = at(c, r), p10 = at(c + 1, r), p01 = at(c, r + 1), p11 = at(c + 1, r + 1);
+            // Split along the shorter diagonal, so ridges and valleys keep their shape.
+            if (std::fabs(p00.y - p11.y) <= std::fabs(p10.y - p01.y)) {
+                triangle(p00, p11, p10);
+                triangle(p00, p01, p11);
+            } else {
+                triangle(p00, p01, p10);
+                triangle(p10, p01, p11);
+            }
+        }
+    }
+    return mesh;
+}
+
+Mesh MeshBuilder::Text(const TextLayout& layout, float unitsPerPixel) {
+    Mesh mesh;
+    const Vector2 half = layout.Size * 0.5f;
+    for (const GlyphQuad& g : layout.Glyphs) {
+        const float x0 = (g.Min.x - half.x) * unitsPerPixel;
+        const float x1 = (g.Max.x - half.x) * unitsPerPixel;
+        const float y0 = (half.y - g.Max.y) * unitsPerPixel;
+        const float y1 = (half.y - g.Min.y) * unitsPerPixel;
+        const auto first = static_cast<std::uint32_t>(mesh.Vertices.size());
+        AddVertex(mesh, {x0, y1, 0.0f}, Vector3::Back(), {g.UvMin.x, g.UvMin.y});
+        AddVertex(mesh, {x1, y1, 0.0f}, Vector3::Back(), {g.UvMax.x, g.UvMin.y});
+        AddVertex(mesh, {x1, y0, 0.0f}, Vector3::Back(), {g.UvMax.x, g.UvMax.y});
+        AddVertex(mesh, {x0, y0, 0.0f}, Vector3::Back(), {g.UvMin.x, g.UvMax.y});
+        AddQuad(mesh, first, first + 1, first + 2, first + 3);
+    }
+    return mesh;
+}
+
+void MeshBuilder::Append(Mesh& into, const Mesh& part, const Matrix4x4& transform) {
+    // Normals go through the inverse transpose, which keeps them square to scaled faces.
+    const Matrix4x4 inverse = Matrix4x4::Inverse(transform);
+    const auto normalOf = [&](Vector3 n) {
+        return Vector3{inverse(0, 0) * n.x + inverse(1, 0) * n.y + inverse(2, 0) * n.z,
+                       inverse(0, 1) * n.x + inverse(1, 1) * n.y + inverse(2, 1) * n.z,
+                       inverse(0, 2) * n.x + inverse(1, 2) * n.y + inverse(2, 2) * n.z}
+            .Normalized();
+    };
+    const float determinant =
+        Vector3::Dot(Vector3::Cross(transform.MultiplyVector(Vector3::Right()), transform.MultiplyVector(Vector3::Up())),
+                     transform.MultiplyVector(Vector3::Forward()));
+    const auto base = static_cast<std::uint32_t>(into.Vertices.size());
+    into.Vertices.reserve(into.Vertices.size() + part.Vertices.size());
+    into.Normals.reserve(into.Normals.size() + part.Vertices.size());
+    into.Uvs.reserve(into.Uvs.size() + part.Vertices.size());
+    for (std::size_t i = 0; i < part.Vertices.size(); ++i) {
+        into.Vertices.push_back(transform.MultiplyPoint(part.Vertices[i]));
+        into.Normals.push_back(i < part.Normals.size() ? normalOf(part.Normals[i]) : Vector3::Up());
+        into.Uvs.push_back(i < part.Uvs.size() ? part.Uvs[i] : Vector2{});
+    }
+    into.Indices.reserve(into.Indices.size() + part.Indices.size());
+    for (std::size_t t = 0; t + 2 < part.Indices.size(); t += 3) {
+        const std::uint32_t a = base + part.Indices[t];
+        const std::uint32_t b = base + part.Indices[t + 1];
+        const std::uint32_t c = base + part.Indices[t + 2];
+        if (determinant < 0.0f) AddTriangle(into, a, c, b);
+        else AddTriangle(into, a, b, c);
+    }
+}
+
+Mesh MeshBuilder::Flipped(const Mesh& mesh) {
+    Mesh flipped = mesh;
+    for (Vector3& n : flipped.Normals) n = -n;
+    for (std::size_t t = 0; t + 2 < flipped.Indices.size(); t += 3) std::swap(flipped.Indices[t + 1], flipped.Indices[t + 2]);
+    return flipped;
 }
 
 }  // namespace engine
