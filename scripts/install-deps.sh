@@ -5,7 +5,7 @@ set -euo pipefail
 packages=(
   cmake ninja-build g++ pkg-config
   libgtest-dev libgmock-dev libbenchmark-dev
-  nlohmann-json3-dev libsdl2-dev libepoxy-dev libstb-dev
+  nlohmann-json3-dev libsdl2-dev libepoxy-dev libstb-dev libfreetype-dev
   fonts-dejavu-core xvfb xauth
 )
 

@@ -1,4 +1,4 @@
-// Bakes the world's track network from its compact description (tools/network_description.json) into the
+// Bakes the world's track network from its description (content/world/Network.json) into the
 // world settings file and the station names of the English localisation table, and checks what it made:
 // the stored form reads back, every stretch keeps its track in order, routes run without sharp kinks, and
 // every pair of stations in the start location is reachable on its own.
@@ -16,6 +16,7 @@
 
 #include "Controllers/PathsController.h"
 #include "Models/World/WorldSettingsFile.h"
+#include "World/WorldDescription.h"
 #include "engine/Files.h"
 #include "engine/Json.h"
 
@@ -41,17 +42,7 @@ struct V {
     Vector3 ToFloat() const { return {static_cast<float>(x), static_cast<float>(y), static_cast<float>(z)}; }
 };
 
-V ReadV(const Json& j, const std::string& what) {
-    if (!j.is_array() || j.size() != 3 || !j[0].is_number() || !j[1].is_number() || !j[2].is_number()) {
-        throw Fail{what + ": expected [x, y, z]"};
-    }
-    return {j[0].get<double>(), j[1].get<double>(), j[2].get<double>()};
-}
-
-const Json& Member(const Json& j, const char* name, const std::string& what) {
-    if (!j.is_object() || !j.contains(name)) throw Fail{what + ": missing " + name};
-    return j.at(name);
-}
+V FromFloat(Vector3 p) { return {p.x, p.y, p.z}; }
 
 // The z of the marker's rotation for a track running along `direction` and banked by `bankDegrees`:
 // yaw about Y, pitch about X, roll about Z, applied Z, then X, then Y.
@@ -76,7 +67,6 @@ struct Baker {
     std::vector<std::string> LocationIds;
     std::map<std::string, std::string> Names;                     // real station id -> display name
     std::vector<LocalPath> LocalPaths;
-    std::vector<std::vector<WayPointPtr>> IntendedTracks;         // each local path's tube points, in order
 
     V PointOf(const std::string& key) const {
         const auto& station = *Stations.at(key);
@@ -102,34 +92,27 @@ struct Baker {
         return {p, (toward - p).Unit()};
     }
 
-    void AddLocation(const Json& location) {
-        const std::string locationId = Member(location, "Id", "a location").get<std::string>();
-        LocationIds.push_back(locationId);
-        const std::string where = "location " + locationId;
-        for (const Json& s : Member(location, "Stations", where)) {
-            const std::string id = Member(s, "Id", where).get<std::string>();
-            const std::string what = where + ", station " + id;
-            const V at = ReadV(Member(s, "At", what), what);
-            const double heading = Member(s, "Heading", what).get<double>() * Pi / 180.0;
-            const double half = Member(s, "Length", what).get<double>() / 2.0;
+    void AddLocation(const LocationDescription& location) {
+        LocationIds.push_back(location.Id);
+        for (const StationDescription& s : location.Stations) {
+            const V at = FromFloat(s.At);
+            const double heading = s.Heading * Pi / 180.0;
+            const double half = s.Length / 2.0;
             const V dir{std::sin(heading), 0.0, std::cos(heading)};
             // Platform ends run in airspace; the platform is level, so its markers carry no roll.
             const auto end = [](V p) { return std::make_shared<const WayPoint>(p.ToFloat(), 0.0f, true, false); };
-            Add(id, std::make_shared<RealStation>(std::array<WayPointPtr, 2>{end(at - dir * half), end(at + dir * half)},
-                                                  id, locationId, Member(s, "Shift", what).get<float>()));
-            Names[id] = Member(s, "Name", what).get<std::string>();
+            Add(s.Id, std::make_shared<RealStation>(std::array<WayPointPtr, 2>{end(at - dir * half), end(at + dir * half)},
+                                                    s.Id, location.Id, s.TrainShiftForStart));
+            Names[s.Id] = s.Name;
         }
-        for (const Json& b : Member(location, "Branches", where)) {
-            const std::string key = locationId + ":" + Member(b, "Key", where).get<std::string>();
-            const V at = ReadV(Member(b, "At", where + ", branch " + key), where);
-            Add(key, std::make_shared<BranchStation>(std::make_shared<const WayPoint>(at.ToFloat(), 0.0f, false, false),
-                                                     key, locationId));
+        for (const VirtualStationDescription& b : location.Branches) {
+            const std::string key = location.Id + ":" + b.Key;
+            Add(key, std::make_shared<BranchStation>(std::make_shared<const WayPoint>(b.At, 0.0f, false, false), key, location.Id));
         }
-        for (const Json& b : Member(location, "Borders", where)) {
-            const std::string key = locationId + ":" + Member(b, "Key", where).get<std::string>();
-            const V at = ReadV(Member(b, "At", where + ", border " + key), where);
-            Add(key, std::make_shared<BorderStation>(std::make_shared<const WayPoint>(at.ToFloat(), 0.0f, false, false),
-                                                     std::weak_ptr<BorderStation>(), key, locationId));
+        for (const VirtualStationDescription& b : location.Borders) {
+            const std::string key = location.Id + ":" + b.Key;
+            Add(key, std::make_shared<BorderStation>(std::make_shared<const WayPoint>(b.At, 0.0f, false, false),
+                                                     std::weak_ptr<BorderStation>(), key, location.Id));
         }
     }
 
@@ -148,44 +131,24 @@ struct Baker {
         Stations[secondKey] = twin;
     }
 
-    void AddTracks(const Json& location) {
-        const std::string locationId = location.at("Id").get<std::string>();
-        for (const Json& t : Member(location, "Tracks", "location " + locationId)) {
+    void AddTracks(const LocationDescription& location) {
+        for (const TrackDescription& t : location.Tracks) {
             // Virtual stations are named within their location, real stations by their id.
             const auto resolve = [&](const std::string& name) {
-                return Stations.count(locationId + ":" + name) ? locationId + ":" + name : name;
+                return Stations.count(location.Id + ":" + name) ? location.Id + ":" + name : name;
             };
-            const std::string fromName = Member(t, "From", "a track").get<std::string>();
-            const std::string toName = Member(t, "To", "a track").get<std::string>();
-            const std::string from = resolve(fromName), to = resolve(toName);
-            const std::string what = "track " + from + " - " + to;
-            if (!Stations.count(from) || !Stations.count(to)) throw Fail{what + ": unknown station"};
+            const std::string from = resolve(t.From), to = resolve(t.To);
             std::vector<V> via;
-            if (t.contains("Via")) {
-                for (const Json& p : t.at("Via")) via.push_back(ReadV(p, what));
-            }
-            std::set<int> accelerators;
-            if (t.contains("Accelerators")) {
-                for (const Json& a : t.at("Accelerators")) accelerators.insert(a.get<int>());
-            }
-            PathType type = PathType::General;
-            const std::string typeName = t.value("Type", std::string("General"));
-            if (typeName == "Passenger") type = PathType::Passenger;
-            else if (typeName == "Freight") type = PathType::Freight;
-            else if (typeName != "General") throw Fail{what + ": unknown type " + typeName};
-
+            for (const engine::Vector3& p : t.Via) via.push_back(FromFloat(p));
+            const std::set<int> accelerators(t.Accelerators.begin(), t.Accelerators.end());
             const auto [start, startDirection] = Leave(from, via.empty() ? PointOf(to) : via.front());
             const auto [end, endOutward] = Leave(to, via.empty() ? PointOf(from) : via.back());
             std::vector<V> controls{start};
             controls.insert(controls.end(), via.begin(), via.end());
             controls.push_back(end);
             std::vector<Tube> tubes = Sample(controls, startDirection, endOutward * -1.0, accelerators);
-            std::vector<WayPointPtr> intended;
-            for (const Tube& tube : tubes) intended.insert(intended.end(), tube.WayPoints.begin(), tube.WayPoints.end());
-            IntendedTracks.push_back(intended);
-            const std::string mapName = t.value("Map", locationId + "/" + fromName + "-" + toName + (typeName == "General" ? "" : "-" + typeName));
             LocalPaths.emplace_back(std::move(tubes), std::vector<std::shared_ptr<IStation>>{Stations.at(from), Stations.at(to)},
-                                    type, mapName);
+                                    t.PathType, t.MapLocalPathName);
         }
     }
 
@@ -318,23 +281,23 @@ void Check(const Baker& baker, const WorldSettings& settings) {
 }  // namespace
 
 int main(int argc, char** argv) {
-    const std::string descriptionPath = argc > 1 ? argv[1] : TUBELINE_CONTENT_DIR "/../tools/network_description.json";
+    const std::string descriptionPath = argc > 1 ? argv[1] : WorldDescription::DefaultPath();
     const std::string outPath = argc > 2 ? argv[2] : TUBELINE_CONTENT_DIR "/world/WorldSettings.json";
     const std::string namesPath = argc > 3 ? argv[3] : TUBELINE_CONTENT_DIR "/localisation/en.json";
     try {
-        const auto text = engine::Files::ReadAllText(descriptionPath);
-        if (!text) throw Fail{"cannot read the description"};
-        std::string reason;
-        const auto description = engine::ParseJson(*text, &reason);
-        if (!description) throw Fail{"the description is not JSON: " + reason};
-
-        Baker baker;
-        baker.Step = description->value("Step", 12.0);
-        for (const Json& location : Member(*description, "Locations", "the description")) baker.AddLocation(location);
-        for (const Json& link : Member(*description, "Links", "the description")) {
-            baker.Link(link.at(0).get<std::string>(), link.at(1).get<std::string>());
+        std::string error;
+        const std::optional<WorldDescription> description = WorldDescription::Load(descriptionPath, &error);
+        if (!description) {
+            std::fprintf(stderr, "%s\n", error.c_str());
+            return 1;
         }
-        for (const Json& location : description->at("Locations")) baker.AddTracks(location);
+        Baker baker;
+        baker.Step = description->Step;
+        for (const LocationDescription& location : description->Locations) baker.AddLocation(location);
+        for (const BorderLink& link : description->Links) {
+            baker.Link(link.FirstLocationId + ":" + link.FirstKey, link.SecondLocationId + ":" + link.SecondKey);
+        }
+        for (const LocationDescription& location : description->Locations) baker.AddTracks(location);
 
         WorldSettings made;
         made.LocalPaths = baker.LocalPaths;

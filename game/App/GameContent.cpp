@@ -17,6 +17,9 @@ std::optional<GameContent> GameContent::Load(const std::string& contentDir, std:
         if (error) *error = std::move(*bad);
         return std::nullopt;
     }
+    std::optional<WorldDescription> world = WorldDescription::Load(contentDir + "/world/Network.json", error);
+    if (!world) return std::nullopt;
+    content.World = std::move(*world);
     content.Texts = engine::Localisation::Load(contentDir + "/localisation/en.json");
     return content;
 }

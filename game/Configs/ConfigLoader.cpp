@@ -51,6 +51,20 @@ std::optional<std::string> Validate(const LocationsConfig& config) {
                           [](const LocationsConfig::LocationConfig& c) -> const std::string& { return c.Id; });
 }
 
+std::optional<std::string> Validate(const ShopConfig& config) {
+    // A price or an amount of 0 or less would hand out currency for nothing, or take it for a purchase.
+    if (config.DiamondsByAds.ValuePurchase < 1) return std::string("DiamondsByAds.ValuePurchase: must be at least 1");
+    if (config.GoldByDiamonds.empty() || config.GoldByDiamonds.size() > ShopConfig::MaxGoldByDiamondsOffers)
+        return "GoldByDiamonds: the window holds 1 to " + std::to_string(ShopConfig::MaxGoldByDiamondsOffers) + " offers";
+    for (std::size_t i = 0; i < config.GoldByDiamonds.size(); ++i) {
+        const ShopConfig::GoldByDiamondsOffer& offer = config.GoldByDiamonds[i];
+        const std::string entry = "GoldByDiamonds[" + std::to_string(i) + "].";
+        if (offer.ValuePurchase < 1) return entry + "ValuePurchase: must be at least 1";
+        if (offer.CostBuyValue < 1) return entry + "CostBuyValue: must be at least 1";
+    }
+    return std::nullopt;
+}
+
 std::optional<std::string> Validate(const StationsConfig& config) {
     return FirstDuplicate(config.StationConfigs, "StationConfigs", "Id",
                           [](const StationsConfig::StationConfig& c) -> const std::string& { return c.Id; });

@@ -6,6 +6,7 @@
 #include <utility>
 
 #include "Configs/LocationsConfig.h"
+#include "Configs/ShopConfig.h"
 #include "Configs/StationsConfig.h"
 #include "Configs/TrainsConfig.h"
 #include "engine/Json.h"
@@ -31,6 +32,7 @@ std::optional<engine::Json> ReadConfigJson(const std::string& path, std::string*
 
 // Rules across members that the types alone do not hold; nullopt when the asset keeps them.
 std::optional<std::string> Validate(const LocationsConfig& config);
+std::optional<std::string> Validate(const ShopConfig& config);
 std::optional<std::string> Validate(const StationsConfig& config);
 std::optional<std::string> Validate(const TrainsConfig& config);
 

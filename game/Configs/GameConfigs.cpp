@@ -1,4 +1,4 @@
-// Reading the six configuration assets from one folder.
+// Reading the configuration assets from one folder.
 #include "Configs/GameConfigs.h"
 
 namespace {
@@ -24,7 +24,8 @@ ConfigResult<GameConfigs> GameConfigs::Load(const std::string& folder) {
                         LoadInto(folder + "/LocationsConfig.json", configs.Locations, error) &&
                         LoadInto(folder + "/ResourcesConfig.json", configs.Resources, error) &&
                         LoadInto(folder + "/StationsConfig.json", configs.Stations, error) &&
-                        LoadInto(folder + "/TasksConfig.json", configs.Tasks, error);
+                        LoadInto(folder + "/TasksConfig.json", configs.Tasks, error) &&
+                        LoadInto(folder + "/ShopConfig.json", configs.Shop, error);
     if (!loaded) return ConfigResult<GameConfigs>::Fail(std::move(error));
     return ConfigResult<GameConfigs>{std::move(configs), {}};
 }

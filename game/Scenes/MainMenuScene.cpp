@@ -4,8 +4,10 @@
 #include "Controllers/MainMenuController.h"
 #include "Scenes/GameScenes.h"
 #include "Scenes/SharedPanels.h"
+#include "Scenes/ShopPanels.h"
 #include "Scenes/UiFactory.h"
 #include "UI/MainMenu/MainMenuView.h"
+#include "UI/UIAdsView.h"
 #include "engine/GameObject.h"
 #include "engine/Scene.h"
 
@@ -38,6 +40,12 @@ void BuildMainMenu(engine::Scene& scene, const GameContent& content) {
     UiFactory::CreateButton(welcome.GameObject(), "OkButton", "OK", {0.5f, 0.0f}, {0.0f, 80.0f}, {260.0f, 90.0f}, StartColor)
         .OnClick.Add(&view, &MainMenuView::WelcomeOkDown);
     welcome.GameObject().SetActive(false);
+
+    engine::Button& shopButton = ShopPanels::BuildShopButton(menu, {0.0f, 1.0f}, {150.0f, -60.0f});
+    shopButton.OnClick.Add(&view, &MainMenuView::ShowButtonDown);
+    view.ShopWindowView =
+        &ShopPanels::BuildShopWindow(menu, content.Configs.Shop, *view.NoEnoughResourcesWindowView, &shopButton);
+    UIAdsView::Build(menu);  // over the shop, whose advert offer opens it
 
     const GameConfigs& configs = content.Configs;
     engine::GameObject& root = scene.CreateGameObject("MainController");

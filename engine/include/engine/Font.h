@@ -1,4 +1,4 @@
-// A TrueType font: glyph atlases per pixel size, and the measuring and layout of text for the UI.
+// A TrueType or OpenType font: glyph atlases per pixel size, and the measuring and layout of text for the UI.
 #pragma once
 
 #include <filesystem>
@@ -56,7 +56,7 @@ private:
     Font() = default;
     const Atlas* AtlasFor(int bakedSize) const;
 
-    std::string _data;  // the font file's bytes, which stb_truetype reads in place
+    std::string _data;  // the font file's bytes, which FreeType reads in place
     struct FontInfo;
     std::unique_ptr<FontInfo> _info;
     mutable std::map<int, std::unique_ptr<Atlas>> _atlases;

@@ -1,4 +1,4 @@
-// Glyph atlases through stb_truetype's packer, and line breaking and alignment of UTF-8 text.
+// Glyph atlases rasterised by FreeType, and line breaking and alignment of UTF-8 text.
 #include "engine/Font.h"
 
 #include <algorithm>
@@ -7,7 +7,8 @@
 #include <fstream>
 #include <iterator>
 
-#include <stb_truetype.h>
+#include <ft2build.h>
+#include FT_FREETYPE_H
 
 #include "engine/Log.h"
 
@@ -24,6 +25,9 @@ constexpr int Replacement = '?';
 constexpr int MinBakedSize = 6;
 constexpr int MaxBakedSize = 160;
 constexpr int MaxAtlasSide = 4096;
+constexpr int Padding = 1;  // empty pixels around each glyph, so filtering never bleeds into a neighbour
+// A glyph larger than this many times its size is a broken outline; it is left blank.
+constexpr int MaxGlyphScale = 4;
 
 // Decodes one code point and advances i; a malformed sequence reads as one replacement.
 int NextCodePoint(std::string_view text, std::size_t& i) {
@@ -47,20 +51,60 @@ int NextCodePoint(std::string_view text, std::size_t& i) {
     return code;
 }
 
+// One rendered glyph before it has a place in the atlas.
+struct GlyphBitmap {
+    int Width = 0;
+    int Height = 0;
+    std::vector<std::uint8_t> Coverage;
+};
+
+// The glyph's coverage as 8-bit rows, or an empty bitmap for one FreeType cannot render.
+GlyphBitmap CopyBitmap(const FT_Bitmap& bitmap) {
+    GlyphBitmap out;
+    if (bitmap.pixel_mode != FT_PIXEL_MODE_GRAY && bitmap.pixel_mode != FT_PIXEL_MODE_MONO) return out;
+    out.Width = static_cast<int>(bitmap.width);
+    out.Height = static_cast<int>(bitmap.rows);
+    out.Coverage.resize(static_cast<std::size_t>(out.Width) * static_cast<std::size_t>(out.Height));
+    const int pitch = bitmap.pitch < 0 ? -bitmap.pitch : bitmap.pitch;
+    for (int y = 0; y < out.Height; ++y) {
+        const unsigned char* row = bitmap.buffer + static_cast<std::ptrdiff_t>(y) * pitch;
+        for (int x = 0; x < out.Width; ++x) {
+            const std::uint8_t value = bitmap.pixel_mode == FT_PIXEL_MODE_GRAY
+                                           ? row[x]
+                                           : ((row[x >> 3] >> (7 - (x & 7))) & 1) ? 255 : 0;
+            out.Coverage[static_cast<std::size_t>(y) * static_cast<std::size_t>(out.Width) + static_cast<std::size_t>(x)] = value;
+        }
+    }
+    return out;
+}
+
 }  // namespace
 
 struct Font::FontInfo {
-    stbtt_fontinfo Info;
+    FT_Library Library = nullptr;
+    FT_Face Face = nullptr;
+    ~FontInfo() {
+        if (Face) FT_Done_Face(Face);
+        if (Library) FT_Done_FreeType(Library);
+    }
+};
+
+// A glyph's place in the atlas and its box around the pen on the baseline (y down), in baked pixels.
+struct BakedGlyph {
+    int X0 = 0, Y0 = 0, X1 = 0, Y1 = 0;
+    float XOff = 0.0f, YOff = 0.0f, XOff2 = 0.0f, YOff2 = 0.0f;
+    float XAdvance = 0.0f;
+    FT_UInt Index = 0;  // FreeType's glyph index, for kerning
 };
 
 struct Font::Atlas {
     std::shared_ptr<const Texture> Image;
-    std::array<std::vector<stbtt_packedchar>, Ranges.size()> Chars;
+    std::array<std::vector<BakedGlyph>, Ranges.size()> Chars;
     float Scale = 0.0f;  // font units to pixels
     float Ascent = 0.0f;
     float LineHeight = 0.0f;
 
-    const stbtt_packedchar* Find(int code) const {
+    const BakedGlyph* Find(int code) const {
         for (std::size_t r = 0; r < Ranges.size(); ++r) {
             if (code >= Ranges[r].First && code < Ranges[r].First + Ranges[r].Count) return &Chars[r][static_cast<std::size_t>(code - Ranges[r].First)];
         }
@@ -79,15 +123,19 @@ std::shared_ptr<Font> Font::Load(const std::filesystem::path& file) {
     }
     std::string bytes{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
     auto info = std::make_unique<FontInfo>();
-    const auto* data = reinterpret_cast<const unsigned char*>(bytes.data());
-    const int offset = bytes.empty() ? -1 : stbtt_GetFontOffsetForIndex(data, 0);
-    if (offset < 0 || !stbtt_InitFont(&info->Info, data, offset)) {
-        Log::Warning("Font " + file.string() + " is not a TrueType font; text will not be drawn");
+    // FreeType reads the bytes in place, so they move into the font before the face is made.
+    font->_data = std::move(bytes);
+    const bool loaded =
+        !font->_data.empty() && FT_Init_FreeType(&info->Library) == 0 &&
+        FT_New_Memory_Face(info->Library, reinterpret_cast<const FT_Byte*>(font->_data.data()),
+                           static_cast<FT_Long>(font->_data.size()), 0, &info->Face) == 0 &&
+        FT_IS_SCALABLE(info->Face) && info->Face->ascender - info->Face->descender > 0 &&
+        FT_Select_Charmap(info->Face, FT_ENCODING_UNICODE) == 0;
+    if (!loaded) {
+        font->_data.clear();
+        Log::Warning("Font " + file.string() + " is not a font FreeType can read; text will not be drawn");
         return font;
     }
-    font->_data = std::move(bytes);
-    // stb_truetype keeps pointers into the bytes; moving a std::string may move them.
-    stbtt_InitFont(&info->Info, reinterpret_cast<const unsigned char*>(font->_data.data()), offset);
     font->_info = std::move(info);
     return font;
 }
@@ -96,36 +144,78 @@ const Font::Atlas* Font::AtlasFor(int bakedSize) const {
     if (const auto it = _atlases.find(bakedSize); it != _atlases.end()) return it->second.get();
 
     auto atlas = std::make_unique<Atlas>();
-    const auto* data = reinterpret_cast<const unsigned char*>(_data.data());
-    atlas->Scale = stbtt_ScaleForPixelHeight(&_info->Info, static_cast<float>(bakedSize));
-    int ascent = 0, descent = 0, gap = 0;
-    stbtt_GetFontVMetrics(&_info->Info, &ascent, &descent, &gap);
-    atlas->Ascent = static_cast<float>(ascent) * atlas->Scale;
-    atlas->LineHeight = static_cast<float>(ascent - descent + gap) * atlas->Scale;
+    FT_Face face = _info->Face;
+    // The size is the height from the lowest descender to the highest ascender, as the layout has
+    // always measured it, not FreeType's em size.
+    const int unitsHigh = face->ascender - face->descender;
+    atlas->Scale = static_cast<float>(bakedSize) / static_cast<float>(unitsHigh);
+    atlas->Ascent = static_cast<float>(face->ascender) * atlas->Scale;
+    atlas->LineHeight = static_cast<float>(std::max<int>(face->height, unitsHigh)) * atlas->Scale;
 
-    // Grow the atlas until every glyph fits.
-    for (int side = 256; side <= MaxAtlasSide; side *= 2) {
-        std::vector<unsigned char> coverage(static_cast<std::size_t>(side) * static_cast<std::size_t>(side));
-        stbtt_pack_context pack;
-        if (!stbtt_PackBegin(&pack, coverage.data(), side, side, 0, 1, nullptr)) break;
-        std::array<stbtt_pack_range, Ranges.size()> ranges{};
-        for (std::size_t r = 0; r < Ranges.size(); ++r) {
-            atlas->Chars[r].assign(static_cast<std::size_t>(Ranges[r].Count), stbtt_packedchar{});
-            ranges[r].font_size = static_cast<float>(bakedSize);
-            ranges[r].first_unicode_codepoint_in_range = Ranges[r].First;
-            ranges[r].num_chars = Ranges[r].Count;
-            ranges[r].chardata_for_range = atlas->Chars[r].data();
+    std::vector<GlyphBitmap> bitmaps;
+    FT_Size_RequestRec request{FT_SIZE_REQUEST_TYPE_REAL_DIM, 0, static_cast<FT_Long>(bakedSize) * 64, 0, 0};
+    const bool sized = FT_Request_Size(face, &request) == 0;
+    const long maxGlyphSide = static_cast<long>(bakedSize) * MaxGlyphScale;
+    for (std::size_t r = 0; r < Ranges.size(); ++r) {
+        atlas->Chars[r].assign(static_cast<std::size_t>(Ranges[r].Count), BakedGlyph{});
+        for (int c = 0; c < Ranges[r].Count; ++c) {
+            BakedGlyph& glyph = atlas->Chars[r][static_cast<std::size_t>(c)];
+            glyph.Index = FT_Get_Char_Index(face, static_cast<FT_ULong>(Ranges[r].First + c));
+            GlyphBitmap bitmap;
+            if (sized && FT_Load_Glyph(face, glyph.Index, FT_LOAD_TARGET_LIGHT) == 0) {
+                const FT_GlyphSlot slot = face->glyph;
+                glyph.XAdvance = static_cast<float>(slot->linearHoriAdvance) / 65536.0f;
+                if (!std::isfinite(glyph.XAdvance) || std::fabs(glyph.XAdvance) > static_cast<float>(maxGlyphSide)) glyph.XAdvance = 0.0f;
+                const bool sane = slot->metrics.width / 64 <= maxGlyphSide && slot->metrics.height / 64 <= maxGlyphSide;
+                if (sane && FT_Render_Glyph(slot, FT_RENDER_MODE_NORMAL) == 0 &&
+                    static_cast<long>(slot->bitmap.width) <= maxGlyphSide && static_cast<long>(slot->bitmap.rows) <= maxGlyphSide) {
+                    bitmap = CopyBitmap(slot->bitmap);
+                    glyph.XOff = static_cast<float>(slot->bitmap_left);
+                    glyph.YOff = -static_cast<float>(slot->bitmap_top);
+                    glyph.XOff2 = glyph.XOff + static_cast<float>(bitmap.Width);
+                    glyph.YOff2 = glyph.YOff + static_cast<float>(bitmap.Height);
+                }
+            }
+            bitmaps.push_back(std::move(bitmap));
         }
-        const int packed = stbtt_PackFontRanges(&pack, data, 0, ranges.data(), static_cast<int>(ranges.size()));
-        stbtt_PackEnd(&pack);
-        if (!packed) continue;
-        std::vector<std::uint8_t> rgba(coverage.size() * 4);
-        for (std::size_t p = 0; p < coverage.size(); ++p) {
-            rgba[4 * p] = rgba[4 * p + 1] = rgba[4 * p + 2] = 255;
-            rgba[4 * p + 3] = coverage[p];
+    }
+
+    // Rows of glyphs, left to right; the atlas doubles until every glyph fits.
+    for (int side = 256; side <= MaxAtlasSide && !atlas->Image; side *= 2) {
+        int x = Padding, y = Padding, rowHeight = 0;
+        bool fits = true;
+        std::size_t next = 0;
+        for (auto& range : atlas->Chars) {
+            for (BakedGlyph& glyph : range) {
+                const GlyphBitmap& bitmap = bitmaps[next++];
+                if (x + bitmap.Width + Padding > side) {
+                    x = Padding;
+                    y += rowHeight + Padding;
+                    rowHeight = 0;
+                }
+                if (x + bitmap.Width + Padding > side || y + bitmap.Height + Padding > side) fits = false;
+                glyph.X0 = x;
+                glyph.Y0 = y;
+                glyph.X1 = x + bitmap.Width;
+                glyph.Y1 = y + bitmap.Height;
+                x += bitmap.Width + Padding;
+                rowHeight = std::max(rowHeight, bitmap.Height);
+            }
+        }
+        if (!fits) continue;
+        std::vector<std::uint8_t> rgba(static_cast<std::size_t>(side) * static_cast<std::size_t>(side) * 4);
+        for (std::size_t p = 0; p < rgba.size(); p += 4) rgba[p] = rgba[p + 1] = rgba[p + 2] = 255;
+        next = 0;
+        for (const auto& range : atlas->Chars) {
+            for (const BakedGlyph& glyph : range) {
+                const GlyphBitmap& bitmap = bitmaps[next++];
+                for (int row = 0; row < bitmap.Height; ++row)
+                    for (int col = 0; col < bitmap.Width; ++col)
+                        rgba[(static_cast<std::size_t>(glyph.Y0 + row) * static_cast<std::size_t>(side) + static_cast<std::size_t>(glyph.X0 + col)) * 4 + 3] =
+                            bitmap.Coverage[static_cast<std::size_t>(row) * static_cast<std::size_t>(bitmap.Width) + static_cast<std::size_t>(col)];
+            }
         }
         atlas->Image = std::make_shared<const Texture>(side, side, std::move(rgba), TextureWrap::Clamp);
-        break;
     }
     if (!atlas->Image) Log::Warning("Font: glyphs of size " + std::to_string(bakedSize) + " do not fit an atlas; text of that size is not drawn");
     return _atlases.emplace(bakedSize, std::move(atlas)).first->second.get();
@@ -145,21 +235,28 @@ TextLayout Font::Layout(std::string_view text, float pixelSize, float wrapWidth,
     if (!atlas.Image) return layout;
     const float k = pixelSize / static_cast<float>(baked);  // baked pixels to requested pixels
     const int atlasSide = atlas.Image->Width();
+    const bool kerns = FT_HAS_KERNING(_info->Face);
 
     struct Placed {
         int Code;
-        const stbtt_packedchar* Glyph;
+        const BakedGlyph* Glyph;
         float Advance;  // in requested pixels, kerning with the previous glyph included
     };
     std::vector<std::vector<Placed>> lines(1);
     std::vector<float> widths(1, 0.0f);
     std::size_t lastSpace = 0;  // index in the current line just after its last space; 0 for none
     bool wrapped = false;       // the current line began at a wrap, where spaces are dropped
-    int previousCode = 0;
+    const BakedGlyph* previous = nullptr;
 
     const auto glyphOf = [&](int code) {
-        const stbtt_packedchar* g = atlas.Find(code);
+        const BakedGlyph* g = atlas.Find(code);
         return g ? g : atlas.Find(Replacement);
+    };
+    const auto kerning = [&](const BakedGlyph* left, const BakedGlyph* right) {
+        FT_Vector delta{0, 0};
+        if (!kerns || FT_Get_Kerning(_info->Face, left->Index, right->Index, FT_KERNING_UNSCALED, &delta) != 0) return 0.0f;
+        const float pixels = static_cast<float>(delta.x) * atlas.Scale;
+        return std::fabs(pixels) <= static_cast<float>(baked) ? pixels : 0.0f;
     };
     const auto breakLine = [&](std::size_t at) {
         std::vector<Placed> rest(lines.back().begin() + static_cast<std::ptrdiff_t>(at), lines.back().end());
@@ -169,7 +266,7 @@ TextLayout Font::Layout(std::string_view text, float pixelSize, float wrapWidth,
         for (const Placed& p : lines.back()) width += p.Advance;
         widths.back() = width;
         // The carried-over word starts the new line without kerning against the break.
-        if (!rest.empty()) rest.front().Advance = rest.front().Glyph->xadvance * k;
+        if (!rest.empty()) rest.front().Advance = rest.front().Glyph->XAdvance * k;
         float restWidth = 0.0f;
         for (const Placed& p : rest) restWidth += p.Advance;
         lines.push_back(std::move(rest));
@@ -182,24 +279,24 @@ TextLayout Font::Layout(std::string_view text, float pixelSize, float wrapWidth,
         const int code = NextCodePoint(text, i);
         if (code == '\n') {
             breakLine(lines.back().size());
-            previousCode = 0;
+            previous = nullptr;
             continue;
         }
         if (code == '\r') continue;
-        const stbtt_packedchar* glyph = glyphOf(code);
+        const BakedGlyph* glyph = glyphOf(code);
         const int drawn = atlas.Find(code) ? code : Replacement;
-        float advance = glyph->xadvance * k;
-        if (previousCode != 0) advance += static_cast<float>(stbtt_GetCodepointKernAdvance(&_info->Info, previousCode, drawn)) * atlas.Scale * k;
+        float advance = glyph->XAdvance * k;
+        if (previous) advance += kerning(previous, glyph) * k;
         if (wrapWidth > 0.0f && drawn != ' ' && widths.back() + advance > wrapWidth && !lines.back().empty()) {
             breakLine(lastSpace > 0 ? lastSpace : lines.back().size());
             wrapped = true;
-            if (lines.back().empty()) advance = glyph->xadvance * k;
+            if (lines.back().empty()) advance = glyph->XAdvance * k;
         }
         if (wrapped && drawn == ' ' && lines.back().empty()) continue;
         lines.back().push_back({drawn, glyph, advance});
         widths.back() += advance;
         if (drawn == ' ') lastSpace = lines.back().size();
-        previousCode = drawn;
+        previous = glyph;
     }
 
     const float lineHeight = atlas.LineHeight * k;
@@ -209,21 +306,21 @@ TextLayout Font::Layout(std::string_view text, float pixelSize, float wrapWidth,
     layout.Atlas = atlas.Image;
     layout.LineCount = static_cast<int>(lines.size());
     layout.Size = {widest, lineHeight * static_cast<float>(lines.size())};
+    const float side = static_cast<float>(atlasSide);
     for (std::size_t l = 0; l < lines.size(); ++l) {
         float pen = (boxWidth - widths[l]) * alignFactor;
         const float baseline = atlas.Ascent * k + lineHeight * static_cast<float>(l);
         for (const Placed& p : lines[l]) {
             // Kerning moves this glyph against the previous one; the glyph's own advance follows.
-            pen += p.Advance - p.Glyph->xadvance * k;
-            if (p.Code != ' ') {
-                const stbtt_packedchar& g = *p.Glyph;
-                const float side = static_cast<float>(atlasSide);
-                layout.Glyphs.push_back({{pen + g.xoff * k, baseline + g.yoff * k},
-                                         {pen + g.xoff2 * k, baseline + g.yoff2 * k},
-                                         {g.x0 / side, g.y0 / side},
-                                         {g.x1 / side, g.y1 / side}});
+            pen += p.Advance - p.Glyph->XAdvance * k;
+            const BakedGlyph& g = *p.Glyph;
+            if (p.Code != ' ' && g.X1 > g.X0 && g.Y1 > g.Y0) {
+                layout.Glyphs.push_back({{pen + g.XOff * k, baseline + g.YOff * k},
+                                         {pen + g.XOff2 * k, baseline + g.YOff2 * k},
+                                         {static_cast<float>(g.X0) / side, static_cast<float>(g.Y0) / side},
+                                         {static_cast<float>(g.X1) / side, static_cast<float>(g.Y1) / side}});
             }
-            pen += p.Glyph->xadvance * k;
+            pen += g.XAdvance * k;
         }
     }
     return layout;

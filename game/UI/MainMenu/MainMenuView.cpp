@@ -6,11 +6,13 @@
 #include "Controllers/MainController.h"
 #include "Scenes/GameScenes.h"
 #include "UI/ResourcesPanelView.h"
+#include "UI/Shop/ShopWindowView.h"
 #include "engine/GameObject.h"
 #include "engine/SceneManager.h"
 
 void MainMenuView::Init() {
     if (ResourcesPanelView) ResourcesPanelView->Init();
+    if (ShopWindowView) ShopWindowView->Init();
     _initialised = true;
 }
 
@@ -34,3 +36,7 @@ void MainMenuView::StartButtonDown() {
 }
 
 void MainMenuView::TrainsButtonDown() { Scenes().LoadScene(GameScenes::TrainsChanger); }
+
+void MainMenuView::ShowButtonDown() {
+    if (ShopWindowView) ShopWindowView->Show();
+}

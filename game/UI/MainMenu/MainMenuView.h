@@ -8,11 +8,13 @@
 
 class NoEnoughResourcesWindowView;
 class ResourcesPanelView;
+class ShopWindowView;
 
 class MainMenuView : public engine::Behaviour {
 public:
     ::ResourcesPanelView* ResourcesPanelView = nullptr;
     ::NoEnoughResourcesWindowView* NoEnoughResourcesWindowView = nullptr;
+    ::ShopWindowView* ShopWindowView = nullptr;
     engine::GameObject* WelcomeWindow = nullptr;
     engine::Text* WelcomeText = nullptr;
 
@@ -23,6 +25,8 @@ public:
     // Start: a drive on the chosen route (none chosen: the network's first two stations).
     void StartButtonDown();
     void TrainsButtonDown();
+    // The shop button.
+    void ShowButtonDown();
     // The welcome window's OK: the gift is paid and the window closes.
     void WelcomeOkDown();
 

@@ -2,12 +2,15 @@
 #include "engine/Font.h"
 
 #include <algorithm>
+#include <fstream>
 #include <string>
 #include <vector>
 
 #include <gtest/gtest.h>
 
 #include "engine/Log.h"
+#include "engine/services/LogCapture.h"
+#include "engine/services/TempFolder.h"
 
 namespace {
 
@@ -129,6 +132,53 @@ TEST(Font, AMissingOrBrokenFontLogsOnceAndLaysOutNothing) {
         EXPECT_TRUE(f->Layout("SPEED: 1", 20).Glyphs.empty());
         EXPECT_TRUE((f->Measure("SPEED: 1", 20) == engine::Vector2{}));
         EXPECT_EQ(f->LineHeight(20), 0.0f);
+    }
+}
+
+// Damaged fonts a player's disk or a hostile download can hold: each loads as no font with one
+// warning, or as a font whose broken glyphs are blank; none reads outside the file.
+TEST(Font, DamagedFontFilesNeverCrashAndDrawAtMostBlanks) {
+    TempFolder folder;
+    std::ifstream in(FontFile, std::ios::binary);
+    const std::string good{std::istreambuf_iterator<char>(in), {}};
+    ASSERT_GT(good.size(), 4096u);
+    const auto withTables = [&good](auto change) {
+        std::string font = good;
+        const int tables = (static_cast<unsigned char>(font[4]) << 8) | static_cast<unsigned char>(font[5]);
+        for (int t = 0; t < tables; ++t) change(font, 12 + 16 * t);
+        return font;
+    };
+    const auto put32 = [](std::string& font, std::size_t at, std::uint32_t value) {
+        for (int b = 0; b < 4; ++b) font[at + static_cast<std::size_t>(b)] = static_cast<char>((value >> (24 - 8 * b)) & 0xFF);
+    };
+    struct Case {
+        std::string Name;
+        std::string Bytes;
+    };
+    std::string garbage("\x00\x01\x00\x00", 4);
+    for (int i = 0; i < 2000; ++i) garbage.push_back(static_cast<char>((i * 131 + 7) & 0xFF));
+    const std::vector<Case> cases = {
+        {"tag-then-garbage.ttf", garbage},
+        {"cut-to-4k.ttf", good.substr(0, 4096)},
+        {"offsets-past-end.ttf", withTables([&](std::string& f, std::size_t entry) { put32(f, entry + 8, 0x7FFFFF00u); })},
+        {"lengths-past-end.ttf", withTables([&](std::string& f, std::size_t entry) { put32(f, entry + 12, 0xFFFFFFF0u); })},
+        {"glyphs-zeroed.ttf", good.substr(0, good.size() / 2) + std::string(good.size() - good.size() / 2, '\0')},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.Name);
+        folder.Write(c.Name, c.Bytes);
+        LogCapture log;
+        const auto font = Font::Load(folder.File(c.Name));
+        const TextLayout layout = font->Layout("SPEED: 120 \xD0\x94", 24, 100);
+        if (!font->IsValid()) {
+            ASSERT_EQ(log.Warnings.size(), 1u);
+            EXPECT_NE(log.Warnings[0].find(c.Name), std::string::npos);
+            EXPECT_TRUE(layout.Glyphs.empty());
+        }
+        for (const auto& g : layout.Glyphs) {
+            EXPECT_GE(g.UvMin.x, 0.0f);
+            EXPECT_LE(g.UvMax.y, 1.0f);
+        }
     }
 }
 

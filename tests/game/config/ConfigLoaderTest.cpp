@@ -8,6 +8,7 @@
 #include "Configs/GameConfigs.h"
 #include "Configs/GeneralSettingsConfig.h"
 #include "Configs/ResourcesConfig.h"
+#include "Configs/ShopConfig.h"
 #include "Configs/TasksConfig.h"
 #include "engine/Files.h"
 #include "engine/services/TempFolder.h"
@@ -59,6 +60,7 @@ TEST(ShippedConfig, FilesListTheMembersInDeclaredOrder) {
     EXPECT_EQ(KeysInOrder(fileJson("TasksConfig.json")), KeysInOrder(engine::ToJson(configs->Tasks)));
     EXPECT_EQ(KeysInOrder(fileJson("ResourcesConfig.json")), KeysInOrder(engine::ToJson(configs->Resources)));
     EXPECT_EQ(KeysInOrder(fileJson("TrainsConfig.json")), KeysInOrder(engine::ToJson(configs->Trains)));
+    EXPECT_EQ(fileJson("ShopConfig.json"), engine::ToJson(configs->Shop));
     const auto trains = fileJson("TrainsConfig.json")["TrainConfigs"];
     for (std::size_t i = 0; i < trains.size(); ++i) {
         const auto train = fileJson(trains[i].get<std::string>());
@@ -115,6 +117,7 @@ TEST_P(ConfigErrors, NameTheFileTheMemberAndTheReason) {
     if (name == "TasksConfig.json") error = LoadConfig<TasksConfig>(folder.File(name)).Error;
     else if (name == "LocationsConfig.json") error = LoadConfig<LocationsConfig>(folder.File(name)).Error;
     else if (name == "ResourcesConfig.json") error = LoadConfig<ResourcesConfig>(folder.File(name)).Error;
+    else if (name == "ShopConfig.json") error = LoadConfig<ShopConfig>(folder.File(name)).Error;
     else error = LoadConfig<TrainsConfig>(folder.File("TrainsConfig.json")).Error;
 
     EXPECT_EQ(error, folder.Path() + "/" + c.expected);
@@ -173,7 +176,19 @@ INSTANTIATE_TEST_SUITE_P(
                     "TrainsConfig.json: DefaultCarriagesCount: must be at least 1"},
         BrokenAsset{"CarriagesTooHeavy", "Trains/train_01.json", HeavyTrain.c_str(),
                     "TrainsConfig.json: TrainConfigs[0].CarriageConfigs: the carriages of train \"train_01\" weigh so much "
-                    "that the acceleration would not stay positive"}),
+                    "that the acceleration would not stay positive"},
+        BrokenAsset{"ShopOfferMissingItsPrice", "ShopConfig.json",
+                    R"({"DiamondsByAds": {"ValuePurchase": 10}, "GoldByDiamonds": [{"ValuePurchase": 500}]})",
+                    "ShopConfig.json: GoldByDiamonds[0].CostBuyValue: missing member"},
+        BrokenAsset{"ShopOfferForNothing", "ShopConfig.json",
+                    R"({"DiamondsByAds": {"ValuePurchase": 10},
+                        "GoldByDiamonds": [{"ValuePurchase": 500, "CostBuyValue": 5}, {"ValuePurchase": 900, "CostBuyValue": 0}]})",
+                    "ShopConfig.json: GoldByDiamonds[1].CostBuyValue: must be at least 1"},
+        BrokenAsset{"ShopAdvertPaysNothing", "ShopConfig.json",
+                    R"({"DiamondsByAds": {"ValuePurchase": -3}, "GoldByDiamonds": [{"ValuePurchase": 500, "CostBuyValue": 5}]})",
+                    "ShopConfig.json: DiamondsByAds.ValuePurchase: must be at least 1"},
+        BrokenAsset{"ShopWithoutGoldOffers", "ShopConfig.json", R"({"DiamondsByAds": {"ValuePurchase": 10}, "GoldByDiamonds": []})",
+                    "ShopConfig.json: GoldByDiamonds: the window holds 1 to 3 offers"}),
     [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace
