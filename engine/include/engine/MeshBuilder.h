@@ -1,6 +1,7 @@
 // Builds the meshes the game draws: boxes, cylinders, planes, and tubes and ribbons along curves.
 #pragma once
 
+#include <cstdint>
 #include <span>
 
 #include "engine/Matrix4x4.h"
@@ -44,9 +45,13 @@ public:
     // units of length, U along the profile. Fewer than two frames or three points give an empty mesh.
     static Mesh Sweep(std::span<const SweepFrame> frames, std::span<const Vector2> profile);
     // Ground from a grid of heights (row by row, `columns` to a row; x along a row, z across rows,
-    // cellSize apart, from the origin), flat-shaded, facing up. UVs are the vertices' x and z. A grid
-    // smaller than 2 x 2 or a height list of the wrong size gives an empty mesh.
-    static Mesh HeightField(std::span<const float> heights, int columns, int rows, float cellSize);
+    // cellSize apart, from the origin), flat-shaded, facing up. UVs are the vertices' x and z. When
+    // keepCell is given (one entry per cell, row by row) cells with 0 are left out. A grid smaller than
+    // 2 x 2 or a list of the wrong size gives an empty mesh.
+    static Mesh HeightField(std::span<const float> heights, int columns, int rows, float cellSize,
+                            std::span<const std::uint8_t> keepCell = {});
+    // A flat-shaded ball of twenty faces (stones, tree crowns).
+    static Mesh Icosahedron(float radius);
     // Laid-out text as one quad per glyph, centred on the origin in the XY plane, reading along +x
     // with +y up and facing -z; unitsPerPixel sizes it. Its UVs address the layout's atlas.
     static Mesh Text(const TextLayout& layout, float unitsPerPixel);

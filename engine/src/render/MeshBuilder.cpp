@@ -302,19 +302,21 @@ Mesh MeshBuilder::Sweep(std::span<const SweepFrame> frames, std::span<const Vect
     return mesh;
 }
 
-Mesh MeshBuilder::HeightField(std::span<const float> heights, int columns, int rows, float cellSize) {
+Mesh MeshBuilder::HeightField(std::span<const float> heights, int columns, int rows, float cellSize,
+                              std::span<const std::uint8_t> keepCell) {
     Mesh mesh;
     if (columns < 2 || rows < 2 || heights.size() != static_cast<std::size_t>(columns) * static_cast<std::size_t>(rows))
         return mesh;
+    const std::size_t cells = static_cast<std::size_t>(columns - 1) * static_cast<std::size_t>(rows - 1);
+    if (!keepCell.empty() && keepCell.size() != cells) return mesh;
     const auto at = [&](int c, int r) {
         return Vector3{static_cast<float>(c) * cellSize, heights[static_cast<std::size_t>(r * columns + c)],
                        static_cast<float>(r) * cellSize};
     };
-    const std::size_t quads = static_cast<std::size_t>(columns - 1) * static_cast<std::size_t>(rows - 1);
-    mesh.Vertices.reserve(quads * 6);
-    mesh.Normals.reserve(quads * 6);
-    mesh.Uvs.reserve(quads * 6);
-    mesh.Indices.reserve(quads * 6);
+    mesh.Vertices.reserve(cells * 6);
+    mesh.Normals.reserve(cells * 6);
+    mesh.Uvs.reserve(cells * 6);
+    mesh.Indices.reserve(cells * 6);
     const auto triangle = [&](Vector3 a, Vector3 b, Vector3 c) {
         Vector3 n = Vector3::Cross(b - a, c - a).Normalized();
         if (n.y < 0.0f) {
@@ -327,6 +329,7 @@ Mesh MeshBuilder::HeightField(std::span<const float> heights, int columns, int r
     };
     for (int r = 0; r + 1 < rows; ++r) {
         for (int c = 0; c + 1 < columns; ++c) {
+            if (!keepCell.empty() && keepCell[static_cast<std::size_t>(r * (columns - 1) + c)] == 0) continue;
             const Vector3 p00 = at(c, r), p10 = at(c + 1, r), p01 = at(c, r + 1), p11 = at(c + 1, r + 1);
             // Split along the shorter diagonal, so ridges and valleys keep their shape.
             if (std::fabs(p00.y - p11.y) <= std::fabs(p10.y - p01.y)) {
@@ -337,6 +340,28 @@ Mesh MeshBuilder::HeightField(std::span<const float> heights, int columns, int r
                 triangle(p10, p01, p11);
             }
         }
+    }
+    return mesh;
+}
+
+Mesh MeshBuilder::Icosahedron(float radius) {
+    Mesh mesh;
+    const float g = (1.0f + std::sqrt(5.0f)) * 0.5f;
+    const Vector3 corners[12] = {{-1, g, 0}, {1, g, 0}, {-1, -g, 0}, {1, -g, 0}, {0, -1, g}, {0, 1, g},
+                                 {0, -1, -g}, {0, 1, -g}, {g, 0, -1}, {g, 0, 1}, {-g, 0, -1}, {-g, 0, 1}};
+    constexpr int Faces[20][3] = {{0, 11, 5}, {0, 5, 1},  {0, 1, 7},   {0, 7, 10}, {0, 10, 11}, {1, 5, 9}, {5, 11, 4},
+                                  {11, 10, 2}, {10, 7, 6}, {7, 1, 8},  {3, 9, 4},  {3, 4, 2},   {3, 2, 6}, {3, 6, 8},
+                                  {3, 8, 9},  {4, 9, 5},  {2, 4, 11}, {6, 2, 10}, {8, 6, 7},   {9, 8, 1}};
+    for (const auto& face : Faces) {
+        const Vector3 a = corners[face[0]].Normalized() * radius;
+        const Vector3 b = corners[face[1]].Normalized() * radius;
+        const Vector3 c = corners[face[2]].Normalized() * radius;
+        const Vector3 n = ((a + b + c) / 3.0f).Normalized();
+        const auto first = static_cast<std::uint32_t>(mesh.Vertices.size());
+        AddVertex(mesh, a, n, {0.5f + 0.5f * a.x / radius, 0.5f - 0.5f * a.y / radius});
+        AddVertex(mesh, b, n, {0.5f + 0.5f * b.x / radius, 0.5f - 0.5f * b.y / radius});
+        AddVertex(mesh, c, n, {0.5f + 0.5f * c.x / radius, 0.5f - 0.5f * c.y / radius});
+        AddTriangleFacing(mesh, first, first + 1, first + 2, n);
     }
     return mesh;
 }

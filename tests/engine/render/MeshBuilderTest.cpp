@@ -63,6 +63,7 @@ std::vector<ShapeCase> Shapes() {
         // Each side of the swept block faces away from the path's centre line at its height.
         {"sweep", MeshBuilder::Sweep(Bend, Block), 3 * 8, 2 * 4 * 2, nullptr},
         {"height field", MeshBuilder::HeightField(Peak, 3, 3, 1), 4 * 6, 8, [](Vector3, Vector3) { return Vector3::Up(); }},
+        {"icosahedron", MeshBuilder::Icosahedron(2), 60, 20, [](Vector3 p, Vector3) { return p; }},
     };
 }
 
@@ -195,6 +196,12 @@ TEST(MeshBuilder, HeightFieldStandsOnItsHeightsAndRefusesAWrongGrid) {
         EXPECT_EQ(ground.Uvs[v].x, p.x);
         EXPECT_EQ(ground.Uvs[v].y, p.z);
     }
+    // Cells kept by the mask: the two on the diagonal.
+    const std::vector<std::uint8_t> keep = {1, 0, 0, 1};
+    const Mesh holed = MeshBuilder::HeightField(Peak, 3, 3, 5, keep);
+    EXPECT_EQ(holed.TriangleCount(), 4u);
+    for (const Vector3& p : holed.Vertices) EXPECT_TRUE((p.x <= 5 && p.z <= 5) || (p.x >= 5 && p.z >= 5));
+    EXPECT_TRUE(MeshBuilder::HeightField(Peak, 3, 3, 5, std::span(keep).first(3)).Empty());
     EXPECT_TRUE(MeshBuilder::HeightField(Peak, 3, 2, 1).Empty());
     EXPECT_TRUE(MeshBuilder::HeightField(std::span(Peak).first(3), 3, 1, 1).Empty());
 }

@@ -1,0 +1,324 @@
+// Shaping the ground: tracks splat their bed, valley or lake onto a grid of heights; hills come from noise
+// scaled by the nearby locations' relief.
+#include "World/Look/Ground.h"
+
+#include <algorithm>
+#include <cmath>
+#include <limits>
+
+#include "engine/MeshBuilder.h"
+
+using engine::Vector2;
+using engine::Vector3;
+
+namespace {
+
+constexpr float CoarseCell = 64.0f;  // the grid that carries the far ground's level, relief and owner
+constexpr int NoOwner = -1;
+
+float SmoothStep(float edge0, float edge1, float x) {
+    const float t = std::clamp((x - edge0) / (edge1 - edge0), 0.0f, 1.0f);
+    return t * t * (3.0f - 2.0f * t);
+}
+
+std::uint32_t Hash(std::int32_t x, std::int32_t z, std::uint32_t salt) {
+    std::uint32_t h = static_cast<std::uint32_t>(x) * 0x8da6b343u ^ static_cast<std::uint32_t>(z) * 0xd8163841u ^ salt * 0xcb1ab31fu;
+    h ^= h >> 13;
+    h *= 0x5bd1e995u;
+    h ^= h >> 15;
+    return h;
+}
+
+// Smooth value noise in [-1, 1] with lattice points `spacing` apart.
+float ValueNoise(float x, float z, float spacing, std::uint32_t salt) {
+    const float gx = x / spacing;
+    const float gz = z / spacing;
+    const float fx0 = std::floor(gx);
+    const float fz0 = std::floor(gz);
+    const auto ix = static_cast<std::int32_t>(fx0);
+    const auto iz = static_cast<std::int32_t>(fz0);
+    const float tx = SmoothStep(0.0f, 1.0f, gx - fx0);
+    const float tz = SmoothStep(0.0f, 1.0f, gz - fz0);
+    const auto corner = [&](std::int32_t dx, std::int32_t dz) {
+        return static_cast<float>(Hash(ix + dx, iz + dz, salt) & 0xffffu) / 32767.5f - 1.0f;
+    };
+    const float a = corner(0, 0) + (corner(1, 0) - corner(0, 0)) * tx;
+    const float b = corner(0, 1) + (corner(1, 1) - corner(0, 1)) * tx;
+    return a + (b - a) * tz;
+}
+
+// Rolling hills: three octaves, about -1 to 1.
+float Hills(float x, float z) {
+    return (ValueNoise(x, z, 230.0f, 1) + 0.45f * ValueNoise(x, z, 95.0f, 2) + 0.2f * ValueNoise(x, z, 38.0f, 3)) / 1.65f;
+}
+
+// How a kind of track shapes the ground: flat within Flat of it, blended into the hills by Blend.
+struct Shaping {
+    float Flat;
+    float Blend;
+};
+
+Shaping ShapingOf(GroundKind kind) {
+    switch (kind) {
+        case GroundKind::Airspace: return {18.0f, 100.0f};
+        case GroundKind::Water: return {30.0f, 110.0f};
+        case GroundKind::Track: break;
+    }
+    return {18.0f, 80.0f};
+}
+
+constexpr float BedDepth = 1.0f;        // the rail tops above the ground they lie on
+constexpr float ValleyDepth = 18.0f;    // the ground under an airspace stretch, below the track
+constexpr float LakeDepth = 6.0f;       // the lake bed under the water's surface
+constexpr float ShoreHeight = 2.0f;     // the shore above it, where the lake ends
+
+// The nearest point of a segment in the ground plane: its distance and the track's height there.
+struct Nearest {
+    float Distance;
+    float Height;
+};
+
+Nearest NearestOnSegment(const GroundSegment& s, float x, float z) {
+    const Vector2 a{s.From.x, s.From.z};
+    const Vector2 d{s.To.x - s.From.x, s.To.z - s.From.z};
+    const Vector2 p{x - a.x, z - a.y};
+    const float lengthSquared = d.SqrMagnitude();
+    const float t = lengthSquared > 0.0f ? std::clamp((p.x * d.x + p.y * d.y) / lengthSquared, 0.0f, 1.0f) : 0.0f;
+    return {(p - d * t).Magnitude(), s.From.y + (s.To.y - s.From.y) * t};
+}
+
+}  // namespace
+
+Ground::Ground(std::span<const GroundSegment> segments, std::span<const GroundLocation> locations, int owner) {
+    // The area: this location's tracks and the reach of the ground round them, on the world's grid.
+    float minX = std::numeric_limits<float>::max(), minZ = minX, maxX = -minX, maxZ = -minX;
+    for (const GroundSegment& s : segments) {
+        if (s.Location != owner) continue;
+        for (const Vector3& p : {s.From, s.To}) {
+            minX = std::min(minX, p.x);
+            maxX = std::max(maxX, p.x);
+            minZ = std::min(minZ, p.z);
+            maxZ = std::max(maxZ, p.z);
+        }
+    }
+    if (minX > maxX) return;
+    _origin = {std::floor((minX - Reach) / CellSize) * CellSize, std::floor((minZ - Reach) / CellSize) * CellSize};
+    _columns = static_cast<int>(std::ceil((maxX + Reach - _origin.x) / CellSize)) + 1;
+    _rows = static_cast<int>(std::ceil((maxZ + Reach - _origin.y) / CellSize)) + 1;
+    const std::size_t vertices = static_cast<std::size_t>(_columns) * static_cast<std::size_t>(_rows);
+
+    // The far ground: level, relief and owner weighted by nearness to every track on a coarse grid. Its
+    // origin is on the world's coarse grid too, so every location reads the same values.
+    const Vector2 coarseOrigin{std::floor(_origin.x / CoarseCell) * CoarseCell, std::floor(_origin.y / CoarseCell) * CoarseCell};
+    const int coarseColumns = static_cast<int>(std::ceil((_origin.x + static_cast<float>(_columns) * CellSize - coarseOrigin.x) / CoarseCell)) + 2;
+    const int coarseRows = static_cast<int>(std::ceil((_origin.y + static_cast<float>(_rows) * CellSize - coarseOrigin.y) / CoarseCell)) + 2;
+    const std::size_t coarseVertices = static_cast<std::size_t>(coarseColumns) * static_cast<std::size_t>(coarseRows);
+    std::vector<double> weightSum(coarseVertices, 0.0), levelSum(coarseVertices, 0.0), reliefSum(coarseVertices, 0.0);
+    std::vector<float> coarseNearest(coarseVertices, std::numeric_limits<float>::max());
+    std::vector<int> coarseOwner(coarseVertices, NoOwner);
+    const float farReach = Reach + 2.0f * CoarseCell;
+    for (const GroundSegment& s : segments) {
+        const float sx0 = std::min(s.From.x, s.To.x) - farReach, sx1 = std::max(s.From.x, s.To.x) + farReach;
+        const float sz0 = std::min(s.From.z, s.To.z) - farReach, sz1 = std::max(s.From.z, s.To.z) + farReach;
+        const int c0 = std::max(0, static_cast<int>(std::ceil((sx0 - coarseOrigin.x) / CoarseCell)));
+        const int c1 = std::min(coarseColumns - 1, static_cast<int>(std::floor((sx1 - coarseOrigin.x) / CoarseCell)));
+        const int r0 = std::max(0, static_cast<int>(std::ceil((sz0 - coarseOrigin.y) / CoarseCell)));
+        const int r1 = std::min(coarseRows - 1, static_cast<int>(std::floor((sz1 - coarseOrigin.y) / CoarseCell)));
+        const double length = std::max(1.0f, Vector2::Distance({s.From.x, s.From.z}, {s.To.x, s.To.z}));
+        const float relief = s.Location >= 0 && static_cast<std::size_t>(s.Location) < locations.size() ? locations[static_cast<std::size_t>(s.Location)].Relief : 0.0f;
+        for (int r = r0; r <= r1; ++r) {
+            for (int c = c0; c <= c1; ++c) {
+                const float x = coarseOrigin.x + static_cast<float>(c) * CoarseCell;
+                const float z = coarseOrigin.y + static_cast<float>(r) * CoarseCell;
+                const Nearest n = NearestOnSegment(s, x, z);
+                if (n.Distance > farReach) continue;
+                const std::size_t at = static_cast<std::size_t>(r) * static_cast<std::size_t>(coarseColumns) + static_cast<std::size_t>(c);
+                const double w = length / (static_cast<double>(n.Distance) * n.Distance + 2500.0);
+                weightSum[at] += w;
+                levelSum[at] += w * (n.Height - BedDepth);
+                reliefSum[at] += w * relief;
+                if (n.Distance < coarseNearest[at]) {
+                    coarseNearest[at] = n.Distance;
+                    coarseOwner[at] = s.Location;
+                }
+            }
+        }
+    }
+    const auto coarseAt = [&](int c, int r) {
+        return static_cast<std::size_t>(std::clamp(r, 0, coarseRows - 1)) * static_cast<std::size_t>(coarseColumns) +
+               static_cast<std::size_t>(std::clamp(c, 0, coarseColumns - 1));
+    };
+    const auto coarseValue = [&](const std::vector<double>& sum, std::size_t at) {
+        return weightSum[at] > 0.0 ? static_cast<float>(sum[at] / weightSum[at]) : 0.0f;
+    };
+
+    // The near ground: the nearest track of any location within NearReach of each vertex.
+    std::vector<float> nearDistance(vertices, NearReach);
+    std::vector<float> nearHeight(vertices, 0.0f);
+    std::vector<const GroundSegment*> nearSegment(vertices, nullptr);
+    for (const GroundSegment& s : segments) {
+        const float sx0 = std::min(s.From.x, s.To.x) - NearReach, sx1 = std::max(s.From.x, s.To.x) + NearReach;
+        const float sz0 = std::min(s.From.z, s.To.z) - NearReach, sz1 = std::max(s.From.z, s.To.z) + NearReach;
+        const int c0 = std::max(0, static_cast<int>(std::ceil((sx0 - _origin.x) / CellSize)));
+        const int c1 = std::min(_columns - 1, static_cast<int>(std::floor((sx1 - _origin.x) / CellSize)));
+        const int r0 = std::max(0, static_cast<int>(std::ceil((sz0 - _origin.y) / CellSize)));
+        const int r1 = std::min(_rows - 1, static_cast<int>(std::floor((sz1 - _origin.y) / CellSize)));
+        for (int r = r0; r <= r1; ++r) {
+            for (int c = c0; c <= c1; ++c) {
+                const Nearest n = NearestOnSegment(s, _origin.x + static_cast<float>(c) * CellSize, _origin.y + static_cast<float>(r) * CellSize);
+                const std::size_t at = Vertex(c, r);
+                if (n.Distance < nearDistance[at]) {
+                    nearDistance[at] = n.Distance;
+                    nearHeight[at] = n.Height;
+                    nearSegment[at] = &s;
+                }
+            }
+        }
+    }
+
+    _heights.resize(vertices);
+    _shades.resize(vertices);
+    _trackDistance = nearDistance;
+    std::vector<int> vertexOwner(vertices, NoOwner);
+    for (int r = 0; r < _rows; ++r) {
+        for (int c = 0; c < _columns; ++c) {
+            const std::size_t at = Vertex(c, r);
+            const float x = _origin.x + static_cast<float>(c) * CellSize;
+            const float z = _origin.y + static_cast<float>(r) * CellSize;
+            // The far values between the four coarse vertices round this one.
+            const float gx = (x - coarseOrigin.x) / CoarseCell;
+            const float gz = (z - coarseOrigin.y) / CoarseCell;
+            const int cc = static_cast<int>(std::floor(gx));
+            const int cr = static_cast<int>(std::floor(gz));
+            const float tx = gx - static_cast<float>(cc);
+            const float tz = gz - static_cast<float>(cr);
+            const auto bilinear = [&](const std::vector<double>& sum) {
+                const float a = coarseValue(sum, coarseAt(cc, cr)) * (1.0f - tx) + coarseValue(sum, coarseAt(cc + 1, cr)) * tx;
+                const float b = coarseValue(sum, coarseAt(cc, cr + 1)) * (1.0f - tx) + coarseValue(sum, coarseAt(cc + 1, cr + 1)) * tx;
+                return a * (1.0f - tz) + b * tz;
+            };
+            const float level = bilinear(levelSum);
+            const float relief = bilinear(reliefSum);
+            const float d = nearDistance[at];
+            const float natural = level + relief * Hills(x, z) * SmoothStep(0.0f, NearReach, d);
+            float height = natural;
+            if (const GroundSegment* s = nearSegment[at]) {
+                vertexOwner[at] = s->Location;
+                const float waterLevel = s->Location >= 0 && static_cast<std::size_t>(s->Location) < locations.size()
+                                             ? locations[static_cast<std::size_t>(s->Location)].WaterLevel
+                                             : 0.0f;
+                const Shaping shaping = ShapingOf(s->Kind);
+                float bed = nearHeight[at] - BedDepth;
+                float beyond = natural;
+                if (s->Kind == GroundKind::Airspace) bed = nearHeight[at] - ValleyDepth;
+                if (s->Kind == GroundKind::Water) {
+                    bed = std::min(waterLevel - LakeDepth, nearHeight[at] - 4.0f);
+                    // The shore rises out of the water before the hills take over.
+                    beyond = natural + std::max(0.0f, waterLevel + ShoreHeight - natural) * (1.0f - SmoothStep(shaping.Blend, NearReach, d));
+                }
+                height = bed + (beyond - bed) * SmoothStep(shaping.Flat, shaping.Blend, d);
+            } else {
+                const std::size_t nearestCoarse = coarseAt(static_cast<int>(std::lround(gx)), static_cast<int>(std::lround(gz)));
+                if (coarseNearest[nearestCoarse] <= Reach) vertexOwner[at] = coarseOwner[nearestCoarse];
+            }
+            _heights[at] = height;
+            const float spread = std::max(relief, 4.0f);
+            _shades[at] = std::clamp(0.5f + 0.5f * (height - level) / spread + 0.07f * ValueNoise(x, z, 21.0f, 4), 0.02f, 0.98f);
+        }
+    }
+    _owned.assign(static_cast<std::size_t>(_columns - 1) * static_cast<std::size_t>(_rows - 1), 0);
+    for (int r = 0; r + 1 < _rows; ++r)
+        for (int c = 0; c + 1 < _columns; ++c)
+            _owned[static_cast<std::size_t>(r) * static_cast<std::size_t>(_columns - 1) + static_cast<std::size_t>(c)] =
+                vertexOwner[Vertex(c, r)] == owner ? 1 : 0;
+}
+
+bool Ground::Inside(float x, float z, int& column, int& row, float& fx, float& fz) const {
+    if (_columns < 2 || _rows < 2) return false;
+    const float gx = (x - _origin.x) / CellSize;
+    const float gz = (z - _origin.y) / CellSize;
+    column = std::clamp(static_cast<int>(std::floor(gx)), 0, _columns - 2);
+    row = std::clamp(static_cast<int>(std::floor(gz)), 0, _rows - 2);
+    fx = std::clamp(gx - static_cast<float>(column), 0.0f, 1.0f);
+    fz = std::clamp(gz - static_cast<float>(row), 0.0f, 1.0f);
+    return gx >= 0.0f && gz >= 0.0f && gx <= static_cast<float>(_columns - 1) && gz <= static_cast<float>(_rows - 1);
+}
+
+float Ground::HeightAt(float x, float z) const {
+    int c = 0, r = 0;
+    float fx = 0.0f, fz = 0.0f;
+    if (_columns < 2 || _rows < 2) return 0.0f;
+    Inside(x, z, c, r, fx, fz);
+    const float h00 = _heights[Vertex(c, r)], h10 = _heights[Vertex(c + 1, r)];
+    const float h01 = _heights[Vertex(c, r + 1)], h11 = _heights[Vertex(c + 1, r + 1)];
+    // The same two triangles the height field mesh makes of the cell.
+    if (std::fabs(h00 - h11) <= std::fabs(h10 - h01)) {
+        if (fx >= fz) return h00 + (h10 - h00) * fx + (h11 - h10) * fz;
+        return h00 + (h01 - h00) * fz + (h11 - h01) * fx;
+    }
+    if (fx + fz <= 1.0f) return h00 + (h10 - h00) * fx + (h01 - h00) * fz;
+    return h11 + (h01 - h11) * (1.0f - fx) + (h10 - h11) * (1.0f - fz);
+}
+
+bool Ground::Owns(float x, float z) const {
+    int c = 0, r = 0;
+    float fx = 0.0f, fz = 0.0f;
+    if (!Inside(x, z, c, r, fx, fz)) return false;
+    return _owned[static_cast<std::size_t>(r) * static_cast<std::size_t>(_columns - 1) + static_cast<std::size_t>(c)] != 0;
+}
+
+float Ground::TrackDistanceAt(float x, float z) const {
+    int c = 0, r = 0;
+    float fx = 0.0f, fz = 0.0f;
+    if (!Inside(x, z, c, r, fx, fz)) return NearReach;
+    return _trackDistance[Vertex(c + (fx > 0.5f ? 1 : 0), r + (fz > 0.5f ? 1 : 0))];
+}
+
+std::vector<Ground::Tile> Ground::Tiles(float tileSize) const {
+    std::vector<Tile> tiles;
+    if (_columns < 2 || _rows < 2) return tiles;
+    const int span = std::max(1, static_cast<int>(std::lround(tileSize / CellSize)));
+    // Tiles sit on the world's grid of tileSize, so that they are the same for every location.
+    const int firstX = static_cast<int>(std::floor(_origin.x / (static_cast<float>(span) * CellSize)));
+    const int firstZ = static_cast<int>(std::floor(_origin.y / (static_cast<float>(span) * CellSize)));
+    const int originColumn = static_cast<int>(std::lround(_origin.x / CellSize));
+    const int originRow = static_cast<int>(std::lround(_origin.y / CellSize));
+    for (int tz = firstZ; (tz * span) - originRow < _rows - 1; ++tz) {
+        for (int tx = firstX; (tx * span) - originColumn < _columns - 1; ++tx) {
+            // The tile's cells, as far as they lie inside the area.
+            const int c0 = std::max(0, tx * span - originColumn);
+            const int r0 = std::max(0, tz * span - originRow);
+            const int c1 = std::min(_columns - 1, (tx + 1) * span - originColumn);
+            const int r1 = std::min(_rows - 1, (tz + 1) * span - originRow);
+            if (c1 <= c0 || r1 <= r0) continue;
+            const int columns = c1 - c0 + 1;
+            const int rows = r1 - r0 + 1;
+            std::vector<float> heights(static_cast<std::size_t>(columns) * static_cast<std::size_t>(rows));
+            std::vector<std::uint8_t> keep(static_cast<std::size_t>(columns - 1) * static_cast<std::size_t>(rows - 1));
+            bool any = false;
+            for (int r = 0; r < rows; ++r)
+                for (int c = 0; c < columns; ++c) heights[static_cast<std::size_t>(r * columns + c)] = _heights[Vertex(c0 + c, r0 + r)];
+            for (int r = 0; r + 1 < rows; ++r) {
+                for (int c = 0; c + 1 < columns; ++c) {
+                    const std::uint8_t owned = _owned[static_cast<std::size_t>(r0 + r) * static_cast<std::size_t>(_columns - 1) + static_cast<std::size_t>(c0 + c)];
+                    keep[static_cast<std::size_t>(r * (columns - 1) + c)] = owned;
+                    any = any || owned != 0;
+                }
+            }
+            if (!any) continue;
+            Tile tile{tx, tz, engine::MeshBuilder::HeightField(heights, columns, rows, CellSize, keep)};
+            const float offsetX = _origin.x + static_cast<float>(c0) * CellSize;
+            const float offsetZ = _origin.y + static_cast<float>(r0) * CellSize;
+            for (std::size_t v = 0; v < tile.Mesh.Vertices.size(); ++v) {
+                Vector3& p = tile.Mesh.Vertices[v];
+                const int c = c0 + static_cast<int>(std::lround(p.x / CellSize));
+                const int r = r0 + static_cast<int>(std::lround(p.z / CellSize));
+                p.x += offsetX;
+                p.z += offsetZ;
+                tile.Mesh.Uvs[v] = {0.5f, _shades[Vertex(c, r)]};
+            }
+            tiles.push_back(std::move(tile));
+        }
+    }
+    return tiles;
+}
