@@ -226,11 +226,12 @@ Ground::Ground(std::span<const GroundSegment> segments, std::span<const GroundLo
             _shades[at] = std::clamp(0.5f + 0.5f * (height - level) / spread + 0.07f * ValueNoise(x, z, 21.0f, 4), 0.02f, 0.98f);
         }
     }
-    _owned.assign(static_cast<std::size_t>(_columns - 1) * static_cast<std::size_t>(_rows - 1), 0);
+    std::vector<std::uint8_t> owned(static_cast<std::size_t>(_columns - 1) * static_cast<std::size_t>(_rows - 1), 0);
     for (int r = 0; r + 1 < _rows; ++r)
         for (int c = 0; c + 1 < _columns; ++c)
-            _owned[static_cast<std::size_t>(r) * static_cast<std::size_t>(_columns - 1) + static_cast<std::size_t>(c)] =
+            owned[static_cast<std::size_t>(r) * static_cast<std::size_t>(_columns - 1) + static_cast<std::size_t>(c)] =
                 vertexOwner[Vertex(c, r)] == owner ? 1 : 0;
+    _area = GroundArea(_origin, CellSize, _columns - 1, _rows - 1, std::move(owned));
 }
 
 bool Ground::Inside(float x, float z, int& column, int& row, float& fx, float& fz) const {
@@ -260,11 +261,11 @@ float Ground::HeightAt(float x, float z) const {
     return h11 + (h01 - h11) * (1.0f - fx) + (h10 - h11) * (1.0f - fz);
 }
 
-bool Ground::Owns(float x, float z) const {
-    int c = 0, r = 0;
-    float fx = 0.0f, fz = 0.0f;
-    if (!Inside(x, z, c, r, fx, fz)) return false;
-    return _owned[static_cast<std::size_t>(r) * static_cast<std::size_t>(_columns - 1) + static_cast<std::size_t>(c)] != 0;
+bool GroundArea::Contains(float x, float z) const {
+    const float gx = (x - _origin.x) / _cellSize;
+    const float gz = (z - _origin.y) / _cellSize;
+    if (!(gx >= 0.0f && gz >= 0.0f && gx < static_cast<float>(_columns) && gz < static_cast<float>(_rows))) return false;
+    return _owned[static_cast<std::size_t>(gz) * static_cast<std::size_t>(_columns) + static_cast<std::size_t>(gx)] != 0;
 }
 
 float Ground::TrackDistanceAt(float x, float z) const {
@@ -300,9 +301,9 @@ std::vector<Ground::Tile> Ground::Tiles(float tileSize) const {
                 for (int c = 0; c < columns; ++c) heights[static_cast<std::size_t>(r * columns + c)] = _heights[Vertex(c0 + c, r0 + r)];
             for (int r = 0; r + 1 < rows; ++r) {
                 for (int c = 0; c + 1 < columns; ++c) {
-                    const std::uint8_t owned = _owned[static_cast<std::size_t>(r0 + r) * static_cast<std::size_t>(_columns - 1) + static_cast<std::size_t>(c0 + c)];
-                    keep[static_cast<std::size_t>(r * (columns - 1) + c)] = owned;
-                    any = any || owned != 0;
+                    const bool owned = _area.CellOwned(c0 + c, r0 + r);
+                    keep[static_cast<std::size_t>(r * (columns - 1) + c)] = owned ? 1 : 0;
+                    any = any || owned;
                 }
             }
             if (!any) continue;

@@ -5,6 +5,7 @@
 
 #include <cstdint>
 #include <span>
+#include <utility>
 #include <vector>
 
 #include "engine/Mesh.h"
@@ -30,6 +31,26 @@ struct GroundLocation {
     float WaterLevel = 0.0f;  // its lakes' surface
 };
 
+// Which cells of a grid on the ground plane are one location's.
+class GroundArea {
+public:
+    GroundArea() = default;
+    GroundArea(engine::Vector2 origin, float cellSize, int columns, int rows, std::vector<std::uint8_t> owned)
+        : _origin(origin), _cellSize(cellSize), _columns(columns), _rows(rows), _owned(std::move(owned)) {}
+
+    bool Contains(float x, float z) const;
+    bool CellOwned(int column, int row) const {
+        return _owned[static_cast<std::size_t>(row) * static_cast<std::size_t>(_columns) + static_cast<std::size_t>(column)] != 0;
+    }
+
+private:
+    engine::Vector2 _origin;  // world x and z of cell (0, 0)'s corner
+    float _cellSize = 1.0f;
+    int _columns = 0;  // cells
+    int _rows = 0;
+    std::vector<std::uint8_t> _owned;  // per cell, row by row
+};
+
 class Ground {
 public:
     static constexpr float CellSize = 16.0f;
@@ -42,7 +63,8 @@ public:
     // The height the ground's mesh shows at a point; the lowest edge of the area outside it.
     float HeightAt(float x, float z) const;
     // Whether the point lies on this location's part of the ground.
-    bool Owns(float x, float z) const;
+    bool Owns(float x, float z) const { return _area.Contains(x, z); }
+    const GroundArea& Area() const { return _area; }
     // Roughly how far the point lies from the nearest track, up to NearReach.
     float TrackDistanceAt(float x, float z) const;
 
@@ -67,5 +89,5 @@ private:
     std::vector<float> _heights;       // per vertex
     std::vector<float> _shades;        // per vertex: 0 the lowest colour, 1 the highest
     std::vector<float> _trackDistance; // per vertex, up to NearReach
-    std::vector<std::uint8_t> _owned;  // per cell
+    GroundArea _area;
 };

@@ -1,0 +1,97 @@
+// Materials of the look, and the tiles' meshes turned into renderers.
+#include "World/Look/LookMeshes.h"
+
+#include <cmath>
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "World/Look/LookPalette.h"
+#include "engine/MeshRenderer.h"
+
+namespace {
+
+std::uint8_t Byte(float channel) { return static_cast<std::uint8_t>(std::clamp(channel, 0.0f, 1.0f) * 255.0f + 0.5f); }
+
+// The ground's colours from the lowest (top row) to the highest, blended.
+std::shared_ptr<const engine::Texture> GroundGradient(const std::vector<engine::Color>& colours) {
+    constexpr int Height = 64;
+    constexpr int Width = 2;
+    std::vector<std::uint8_t> pixels(static_cast<std::size_t>(Width * Height) * 4, 255);
+    for (int y = 0; y < Height; ++y) {
+        const float along = static_cast<float>(y) / static_cast<float>(Height - 1) * static_cast<float>(colours.size() - 1);
+        const std::size_t low = std::min(static_cast<std::size_t>(along), colours.size() - 2);
+        const float t = along - static_cast<float>(low);
+        const engine::Color a = colours[low], b = colours[low + 1];
+        for (int x = 0; x < Width; ++x) {
+            const std::size_t at = static_cast<std::size_t>(y * Width + x) * 4;
+            pixels[at] = Byte(a.r + (b.r - a.r) * t);
+            pixels[at + 1] = Byte(a.g + (b.g - a.g) * t);
+            pixels[at + 2] = Byte(a.b + (b.b - a.b) * t);
+        }
+    }
+    return std::make_shared<const engine::Texture>(Width, Height, std::move(pixels), engine::TextureWrap::Clamp);
+}
+
+std::shared_ptr<const engine::Material> MakeMaterial(std::string name, engine::Color colour, bool transparent,
+                                                     std::shared_ptr<const engine::Texture> texture = nullptr) {
+    auto material = std::make_shared<engine::Material>();
+    material->Name = std::move(name);
+    material->Color = colour;
+    material->Transparent = transparent;
+    material->MainTexture = std::move(texture);
+    return material;
+}
+
+int TileOf(float coordinate) { return static_cast<int>(std::floor(coordinate / LookMeshes::TileSize)); }
+
+}  // namespace
+
+LookMaterials LookMaterials::Make(const LocationLookSettings& look, std::shared_ptr<const engine::Texture> letterAtlas) {
+    LookMaterials m;
+    const auto set = [&](LookSurface surface, std::shared_ptr<const engine::Material> material) {
+        m.Surfaces[static_cast<std::size_t>(surface)] = std::move(material);
+    };
+    set(LookSurface::Ground, MakeMaterial("Ground", engine::Color::White(), false, GroundGradient(look.GroundColors)));
+    set(LookSurface::Painted, MakeMaterial("Painted", engine::Color::White(), false, LookPalette::MakeTexture()));
+    set(LookSurface::Glass, MakeMaterial("Glass", {0.72f, 0.9f, 1.0f, 0.2f}, true));
+    set(LookSurface::AcceleratorGlass, MakeMaterial("AcceleratorGlass", {1.0f, 0.7f, 0.3f, 0.3f}, true));
+    // Brighter than any light makes it, so the rings glow on every side.
+    set(LookSurface::Glow, MakeMaterial("Glow", {2.6f, 1.6f, 0.45f}, false));
+    set(LookSurface::Water, MakeMaterial("Water", look.WaterColor, true));
+    set(LookSurface::Lettering, MakeMaterial("Lettering", {1.0f, 0.97f, 0.86f}, true, std::move(letterAtlas)));
+    auto sky = std::make_shared<engine::Material>();
+    sky->Name = "Sky";
+    sky->Color = look.SkyColor;
+    sky->HorizonColor = look.HorizonColor;
+    m.Sky = std::move(sky);
+    return m;
+}
+
+engine::Mesh& LookMeshes::At(LookSurface surface, engine::Vector3 where) {
+    return AtTile(surface, TileOf(where.x), TileOf(where.z));
+}
+
+engine::Mesh& LookMeshes::AtTile(LookSurface surface, int tileX, int tileZ) {
+    return _tiles[{tileX, tileZ}][static_cast<std::size_t>(surface)];
+}
+
+void LookMeshes::AddRenderers(engine::GameObject& parent, const LookMaterials& materials) {
+    for (auto& [tile, meshes] : _tiles) {
+        engine::GameObject* object = nullptr;
+        for (std::size_t s = 0; s < LookSurfaceCount; ++s) {
+            if (meshes[s].Empty()) continue;
+            if (!object) object = &parent.CreateChild("Tile " + std::to_string(tile.first) + "," + std::to_string(tile.second));
+            object->AddComponent<engine::MeshRenderer>(std::make_shared<const engine::Mesh>(std::move(meshes[s])),
+                                                       materials[static_cast<LookSurface>(s)]);
+            meshes[s] = {};
+        }
+    }
+}
+
+std::size_t LookMeshes::TriangleCount() const {
+    std::size_t count = 0;
+    for (const auto& [tile, meshes] : _tiles)
+        for (const engine::Mesh& m : meshes) count += m.TriangleCount();
+    return count;
+}
