@@ -20,6 +20,7 @@
 #include "engine/Font.h"
 #include "engine/Platform.h"
 #include "engine/Random.h"
+#include "engine/TemplateLibrary.h"
 #include "engine/ui/UiSystem.h"
 
 namespace {
@@ -59,7 +60,7 @@ int RunGameApp(const std::vector<std::string>& args, const WindowPlatformFactory
 
     // Read once; every controller gets its asset from here for the whole run.
     std::string contentError;
-    const std::optional<GameContent> content = GameContent::Load(ContentPaths::ContentDir(), &contentError);
+    std::optional<GameContent> content = GameContent::Load(ContentPaths::ContentDir(), &contentError);
     if (!content) {
         err << "tubeline: " << contentError << "\n";
         return ExitStartFailed;
@@ -105,6 +106,7 @@ int RunGameApp(const std::vector<std::string>& args, const WindowPlatformFactory
     {
         engine::Engine engine(*platform, settings);
         engine.SetService<engine::AudioMixer>(&mixer);
+        engine.SetService<engine::TemplateLibrary>(&content->Templates);
         engine::UiSystem ui(engine);
         ui.SetDefaultFont(engine::Font::Load(ContentPaths::ContentDir() + "/fonts/DejaVuSans.ttf"));
         // In a window the advert panel plays over every screen; headless, the network follows the frames.

@@ -1,16 +1,25 @@
-// Reading the shipped content; the network is checked against the configured locations.
+// Reading the shipped content; the network is checked against the configured locations, and every
+// template name of the configuration against the templates.
 #include "App/GameContent.h"
 
 #include "Models/World/WorldSettingsFile.h"
+#include "World/LocationTemplates.h"
 
 std::optional<GameContent> GameContent::Load(const std::string& contentDir, std::string* error) {
-    ConfigResult<GameConfigs> configs = GameConfigs::Load(contentDir + "/config");
+    const std::string configFolder = contentDir + "/config";
+    ConfigResult<GameConfigs> configs = GameConfigs::Load(configFolder);
     if (!configs) {
         if (error) *error = configs.Error;
         return std::nullopt;
     }
     GameContent content;
     content.Configs = std::move(*configs.Value);
+    ConfigResult<TrainLooks> looks = TrainLooks::Load(contentDir + "/config", content.Configs.Trains);
+    if (!looks) {
+        if (error) *error = looks.Error;
+        return std::nullopt;
+    }
+    content.Looks = std::move(*looks.Value);
     std::vector<std::string> locationIds;
     for (const auto& location : content.Configs.Locations.LocationConfigs) locationIds.push_back(location.Id);
     if (auto bad = WorldSettingsFile::Load(contentDir + "/world/WorldSettings.json", locationIds, content.WorldSettings)) {
@@ -20,6 +29,29 @@ std::optional<GameContent> GameContent::Load(const std::string& contentDir, std:
     std::optional<WorldDescription> world = WorldDescription::Load(contentDir + "/world/Network.json", error);
     if (!world) return std::nullopt;
     content.World = std::move(*world);
+    LocationTemplates::Register(content.Templates, content.World);
+    if (auto bad = CheckTemplateNames(TemplateUses(content.Configs, configFolder), content.Templates)) {
+        if (error) *error = std::move(*bad);
+        return std::nullopt;
+    }
     content.Texts = engine::Localisation::Load(contentDir + "/localisation/en.json");
     return content;
+}
+
+std::vector<TemplateUse> GameContent::TemplateUses(const GameConfigs& configs, const std::string& configFolder) {
+    std::vector<TemplateUse> uses;
+    const auto& locations = configs.Locations.LocationConfigs;
+    for (std::size_t i = 0; i < locations.size(); ++i) {
+        uses.push_back({configFolder + "/LocationsConfig.json", "LocationConfigs[" + std::to_string(i) + "].LocationView",
+                        locations[i].LocationView});
+    }
+    return uses;
+}
+
+std::optional<std::string> GameContent::CheckTemplateNames(const std::vector<TemplateUse>& uses,
+                                                           const engine::TemplateLibrary& templates) {
+    for (const TemplateUse& use : uses) {
+        if (!templates.Has(use.Name)) return use.File + ": " + use.Member + ": \"" + use.Name + "\" names no template";
+    }
+    return std::nullopt;
 }

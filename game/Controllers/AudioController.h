@@ -44,14 +44,14 @@ public:
     void Init(const AudiosConfig& audiosConfig, engine::Transform& root);
     void Init(engine::Transform& root) override;
 
-    void Play(std::string_view soundName);
+    void Play(std::string_view soundName) override;
     void PlayMusic(std::string_view soundName);
     void Stop(std::string_view soundName);
     void StopAll();
-    void PlayClickSound();
-    void PlayBrakeTrain();
-    void PlayBrakeOffTrain();
-    void ChangeAudioDependingOfCamera(bool isCameraInside);
+    void PlayClickSound() override;
+    void PlayBrakeTrain() override;
+    void PlayBrakeOffTrain() override;
+    void ChangeAudioDependingOfCamera(bool isCameraInside) override;
     void OnVolumeChange() override;
     void ToggleMute(bool isON) override;
     // The named sound, or null after a warning; go, when given, is where the bad name came from.
@@ -59,9 +59,7 @@ public:
     static std::string FullObjectPath(const engine::GameObject& go);
     void Update() override;
 
-    // The drive's train, while there is one; null outside the world. The source must outlive its
-    // registration: the train clears it when it goes.
-    void SetTrainSpeedSource(const ITrainSpeedSource* trainSpeed) { _trainSpeed = trainSpeed; }
+    void SetTrainSpeedSource(const ITrainSpeedSource* trainSpeed) override { _trainSpeed = trainSpeed; }
 
     // A setting of 0 to 1 in decibels: 20 log10 of it, limited below so that 0 gives -80.
     static float ToDecibels(float value);

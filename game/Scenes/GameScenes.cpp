@@ -7,7 +7,7 @@ void Register(engine::SceneManager& scenes, const GameContent& content) {
     scenes.Register(MainMenu, [&content](engine::Scene& scene) { BuildMainMenu(scene, content); });
     scenes.Register(Loading, [](engine::Scene& scene) { BuildLoading(scene); });
     scenes.Register(World, [](engine::Scene& scene) { BuildWorld(scene); });
-    scenes.Register(TrainsChanger, [](engine::Scene& scene) { BuildTrainsChanger(scene); });
+    scenes.Register(TrainsChanger, [&content](engine::Scene& scene) { BuildTrainsChanger(scene, content); });
 }
 
 }  // namespace GameScenes

@@ -19,6 +19,6 @@ void Register(engine::SceneManager& scenes, const GameContent& content);
 void BuildMainMenu(engine::Scene& scene, const GameContent& content);
 void BuildLoading(engine::Scene& scene);
 void BuildWorld(engine::Scene& scene);
-void BuildTrainsChanger(engine::Scene& scene);
+void BuildTrainsChanger(engine::Scene& scene, const GameContent& content);
 
 }  // namespace GameScenes

@@ -1,7 +1,7 @@
 // The settings screen's three actions and its wiring to the slider.
 #include "UI/SettingsMenu.h"
 
-#include "Controllers/AudioController.h"
+#include "App/IAudioController.h"
 #include "Controllers/GeneralSettingsController.h"
 #include "Controllers/MainController.h"
 #include "Controllers/SerializationController.h"
@@ -18,26 +18,26 @@ void SettingsMenu::OnDestroy() {
     if (MusicSlider) MusicSlider->OnValueChanged.RemoveAll(this);
 }
 
-AudioController* SettingsMenu::AudioInUse() const {
+IAudioController* SettingsMenu::AudioInUse() const {
     if (Audio) return Audio;
     if (MainController::Instance == nullptr) return nullptr;
-    return dynamic_cast<AudioController*>(MainController::Instance->AudioController.get());
+    return MainController::Instance->AudioController.get();
 }
 
 void SettingsMenu::SettingsMenuOn() {
     // Shown as stored; nothing to store back.
     if (MusicSlider && GeneralSettings) MusicSlider->SetValueWithoutNotify(GeneralSettings->GeneralSettings().MusicValue());
-    if (AudioController* audio = AudioInUse()) audio->PlayClickSound();
+    if (IAudioController* audio = AudioInUse()) audio->PlayClickSound();
     if (SettingsScreen) SettingsScreen->SetActive(true);
 }
 
 void SettingsMenu::MusicChange() {
     if (GeneralSettings && MusicSlider) GeneralSettings->ChangeMusicValue(MusicSlider->Value());
-    if (AudioController* audio = AudioInUse()) audio->OnVolumeChange();
+    if (IAudioController* audio = AudioInUse()) audio->OnVolumeChange();
 }
 
 void SettingsMenu::SettingsMenuSave() {
-    if (AudioController* audio = AudioInUse()) audio->PlayClickSound();
+    if (IAudioController* audio = AudioInUse()) audio->PlayClickSound();
     if (GeneralSettings)
         GeneralSettings->Save();
     else if (MainController::SerializationController)

@@ -8,7 +8,7 @@ class GameObject;
 class ReferenceMap;
 class Slider;
 }  // namespace engine
-class AudioController;
+class IAudioController;
 class GeneralSettingsController;
 
 class SettingsMenu : public engine::Behaviour {
@@ -20,7 +20,7 @@ public:
     // Where the volume is kept and the audio it is applied to. Left empty, the audio is the
     // bootstrap's; without a settings controller the slider changes nothing.
     GeneralSettingsController* GeneralSettings = nullptr;
-    AudioController* Audio = nullptr;
+    IAudioController* Audio = nullptr;
 
     // The slider at the stored music volume, a click, the screen shown.
     void SettingsMenuOn();
@@ -36,5 +36,5 @@ protected:
     void OnDestroy() override;
 
 private:
-    AudioController* AudioInUse() const;
+    IAudioController* AudioInUse() const;
 };

@@ -74,6 +74,10 @@ void ForEachPixel(const Image& image, const engine::UiRect& rect, Visit visit) {
 
 }  // namespace
 
+bool Inside(const engine::UiRect& inner, const engine::UiRect& outer) {
+    return inner.Min.x >= outer.Min.x && inner.Min.y >= outer.Min.y && inner.Max.x <= outer.Max.x && inner.Max.y <= outer.Max.y;
+}
+
 engine::Color MainColor(const Image& image, const engine::UiRect& rect) {
     std::map<std::tuple<int, int, int>, int> counts;
     ForEachPixel(image, rect, [&counts](engine::Color c) {

@@ -38,6 +38,15 @@ private:
     std::unique_ptr<engine::UiSystem> _ui;
 };
 
+// A window size a screen test runs in, named for the test's name.
+struct WindowSize {
+    const char* name;
+    int width;
+    int height;
+};
+
+// inner lies wholly within outer.
+bool Inside(const engine::UiRect& inner, const engine::UiRect& outer);
 // The colour most pixels of the rectangle have (to 1/16 per channel), so labels on a button do not hide its colour.
 engine::Color MainColor(const Image& image, const engine::UiRect& rect);
 // Pixels of the rectangle that differ from its main colour by more than 0.3: drawn text or pictures.

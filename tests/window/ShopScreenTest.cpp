@@ -11,17 +11,7 @@ using namespace windowtest;
 
 namespace {
 
-struct WindowSize {
-    const char* name;
-    int width;
-    int height;
-};
-
 class ShopScreen : public ::testing::TestWithParam<WindowSize> {};
-
-bool Inside(const engine::UiRect& inner, const engine::UiRect& outer) {
-    return inner.Min.x >= outer.Min.x && inner.Min.y >= outer.Min.y && inner.Max.x <= outer.Max.x && inner.Max.y <= outer.Max.y;
-}
 
 TEST_P(ShopScreen, ShowsEveryOfferWithItsAmountAndPrice) {
     const WindowSize size = GetParam();

@@ -12,6 +12,7 @@ void BootstrapFixture::StartGame() {
     settings.FixedFrameTime = FrameTime;
     Engine = std::make_unique<engine::Engine>(Platform, settings);
     EnginePointer = Engine.get();
+    Engine->SetService<engine::TemplateLibrary>(&Content.Templates);
     Ui = std::make_unique<engine::UiSystem>(*Engine);
     GameScenes::Register(Engine->Scenes(), Content);
     Engine->Scenes().LoadScene(GameScenes::MainMenu);

@@ -5,6 +5,7 @@
 #include <optional>
 #include <stdexcept>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "Ads/AdManager.h"
@@ -26,6 +27,10 @@ struct AudioLog {
     int Updates = 0;
     std::vector<bool> Mutes;        // the isON values, in order
     std::vector<double> MuteTimes;  // real time of each
+    std::vector<std::string> Sounds;          // named sounds played, "Click" for clicks, in order
+    std::vector<bool> Brakes;                 // brake loop on (true) and off (false), in order
+    std::vector<bool> CameraInside;           // each camera report, in order
+    const ITrainSpeedSource* TrainSpeed = nullptr;
 };
 
 class FakeAudioController final : public IAudioController {
@@ -38,6 +43,12 @@ public:
         _log.MuteTimes.push_back(_engine->Time().RealtimeSinceStartupAsDouble());
     }
     void Update() override { ++_log.Updates; }
+    void Play(std::string_view soundName) override { _log.Sounds.emplace_back(soundName); }
+    void PlayClickSound() override { Play("Click"); }
+    void PlayBrakeTrain() override { _log.Brakes.push_back(true); }
+    void PlayBrakeOffTrain() override { _log.Brakes.push_back(false); }
+    void ChangeAudioDependingOfCamera(bool isCameraInside) override { _log.CameraInside.push_back(isCameraInside); }
+    void SetTrainSpeedSource(const ITrainSpeedSource* trainSpeed) override { _log.TrainSpeed = trainSpeed; }
 
 private:
     AudioLog& _log;

@@ -1,0 +1,69 @@
+// The running game opened on the garage, with scripted adverts and the analytics events recorded.
+#pragma once
+
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "Analytics/GameAnalytics.h"
+#include "Scenes/GameScenes.h"
+#include "UI/TrainsChanger/TrainsChangerView.h"
+#include "engine/SceneManager.h"
+#include "engine/ui/Text.h"
+#include "game/shop/ScriptedAdsFixture.h"
+
+namespace garage_test {
+
+// Records every gameplay event with its parameters as text ("train_upgrade train_02 Speed 10%").
+class EventRecorder final : public IGameAnalyticsProvider {
+public:
+    EventRecorder() { GameAnalytics::HookProvider("garage_test", this); }
+    ~EventRecorder() override { GameAnalytics::UnhookProvider("garage_test"); }
+    void OnRewardedStart(const std::string&) override {}
+    void OnRewardedEnd(const std::string&) override {}
+    void OnInterstitialStart(const std::string&) override {}
+    void OnInterstitialEnd(const std::string&) override {}
+    void OnEvent(const std::string& evt, const AnalyticsDataOption& data) override {
+        std::string line = evt;
+        for (const auto& [key, value] : data.value_or(AnalyticsData{})) {
+            line += " ";
+            if (const auto* text = std::get_if<std::string>(&value)) line += *text;
+            if (const auto* type = std::get_if<TrainParameterType>(&value)) line += std::string(TrainParameterTypeName(*type));
+        }
+        Events.push_back(std::move(line));
+    }
+    std::vector<std::string> Events;
+};
+
+constexpr const char* Purchase = "TrainsChanger/TrainPanel/UpdatingTrain/";
+constexpr const char* CarriagePanel = "TrainsChanger/TrainPanel/UpdatingTrain/BuyCarriagePanel/";
+constexpr const char* Rows = "TrainsChanger/TrainPanel/TrainInfo/";
+
+class GarageFixture : public shop_test::ScriptedAdsFixture {
+public:
+    // From the main menu's garage button, as a player gets there.
+    void OpenGarage() {
+        StartGame();
+        Frames(2);
+        Click("MainMenu/TrainsButton");
+        Frames(2);
+        if (ActiveScene() != GameScenes::TrainsChanger) throw std::runtime_error("the garage did not open");
+    }
+    TrainsChangerView& Screen() const { return *Find<TrainsChangerView>(); }
+    TrainsController& Trains() const { return *MainController::TrainsController; }
+    ResourcesController& Resources() const { return *MainController::ResourcesController; }
+    Train& Shown() const { return *Screen().GetCurrentTrain(); }
+    bool Shows(const std::string& path) const { return Object(path).ActiveInHierarchy(); }
+    bool TextShown(const std::string& path) const {
+        return Shows(path) && Object(path).GetComponent<engine::Text>()->Enabled();
+    }
+    std::string TextOf(const std::string& path) const { return Object(path).GetComponent<engine::Text>()->GetText(); }
+    // Sets a balance to exactly count.
+    void SetBalance(ResourceType type, std::int32_t count) {
+        Resources().AddResource(type, count - Resources().GetResourceCount(type));
+    }
+
+    EventRecorder Analytics;
+};
+
+}  // namespace garage_test

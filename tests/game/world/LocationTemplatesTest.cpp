@@ -1,0 +1,163 @@
+// The location templates: every marker, volume and reference in place, and copies that refer to themselves.
+#include <gtest/gtest.h>
+
+#include "World/LocalPathView.h"
+#include "World/LocationTemplates.h"
+#include "World/LocationView.h"
+#include "World/PortalView.h"
+#include "World/Station/BorderStationView.h"
+#include "World/Station/BranchStationView.h"
+#include "World/Station/RealStationView.h"
+#include "World/TrainStopView.h"
+#include "World/TubeWithGatePointView.h"
+#include "World/TubeWithGateView.h"
+#include "World/UnderwaterSwitcher.h"
+#include "World/WayPointView.h"
+#include "engine/AnimationPlayer.h"
+#include "engine/Collider.h"
+#include "engine/Engine.h"
+#include "engine/Platform.h"
+#include "engine/SceneManager.h"
+
+using engine::GameObject;
+
+namespace {
+
+// One location: a station, a branch and a border; a gated, watery track and a plain one.
+const char* SmallWorld = R"({
+  "Step": 10, "GateLead": 30,
+  "Locations": [{"Id": "a", "WaterLevel": 0,
+    "Stations": [{"Id": "s1", "Name": "One", "At": [0, 0, 0], "Heading": 90, "Length": 20, "TrainShiftForStart": 8,
+                  "StopZone": {"Offset": 1, "Length": 18, "Width": 10, "Height": 6}}],
+    "Branches": [{"Key": "j", "At": [100, 0, 0]}],
+    "Borders": [{"Key": "e", "At": [200, 0, 0]}],
+    "Tracks": [{"From": "s1", "To": "j", "Via": [[50, -8, 0]], "Accelerators": [1], "Gates": [1], "Water": [0]},
+               {"From": "e", "To": "j"}]}],
+  "Links": []})";
+
+struct LocationTemplate : ::testing::Test {
+    engine::HeadlessPlatform platform;
+    engine::Engine engine{platform, engine::EngineSettings{0.02, 0.02f}};
+    WorldDescription world = *WorldDescription::Parse(*engine::ParseJson(SmallWorld), "small", nullptr);
+    std::unique_ptr<GameObject> made = LocationTemplates::Build(world.Locations[0], world.Step, world.GateLead);
+
+    GameObject& At(GameObject& root, const std::string& path) {
+        GameObject* found = root.Find(path);
+        if (!found) throw std::runtime_error("no object " + path);
+        return *found;
+    }
+};
+
+}  // namespace
+
+TEST_F(LocationTemplate, CarriesEveryPartOfTheLocation) {
+    GameObject& root = *made;
+    ASSERT_EQ(root.Name(), "a");
+    LocationView* location = root.GetComponent<LocationView>();
+    ASSERT_NE(location, nullptr);
+    EXPECT_EQ(location->Id, "a");
+
+    auto* station = At(root, "Stations/s1").GetComponent<RealStationView>();
+    ASSERT_NE(station, nullptr);
+    EXPECT_EQ(station->Id, "s1");
+    EXPECT_EQ(station->TrainShiftForStart, 8.0f);
+    EXPECT_EQ(station->CurrentLocationView, location);
+    ASSERT_EQ(station->BoundaryWayPointViews.size(), 2u);
+    // Heading 90: the platform runs west to east, its first end behind the middle.
+    EXPECT_NEAR(station->BoundaryWayPointViews[0]->Transform().Position().x, -10.0f, 1e-4f);
+    EXPECT_NEAR(station->BoundaryWayPointViews[1]->Transform().Position().x, 10.0f, 1e-4f);
+    GameObject& stop = At(root, "Stations/s1/TrainStop");
+    EXPECT_EQ(stop.Tag(), "TrainStop");
+    EXPECT_EQ(stop.GetComponent<TrainStopView>()->CurrentStationObject, &At(root, "Stations/s1"));
+    ASSERT_TRUE(stop.GetComponent<engine::BoxCollider>()->IsTrigger);
+    EXPECT_EQ(stop.GetComponent<engine::BoxCollider>()->Size.z, 18.0f);
+    EXPECT_NEAR(stop.Transform().Position().x, 1.0f, 1e-4f);
+
+    EXPECT_EQ(At(root, "Branches/j").GetComponent<BranchStationView>()->CurrentLocationView, location);
+    EXPECT_EQ(At(root, "Borders/e").GetComponent<BorderStationView>()->ConnectedBorderStationView, nullptr);
+    GameObject& portal = At(root, "Portals/Portal e");
+    EXPECT_EQ(portal.Tag(), "Portal");
+    EXPECT_EQ(portal.GetComponent<PortalView>()->CurrentLocationView, location);
+    EXPECT_NEAR(portal.Transform().Position().x, 200.0f, 1e-3f);
+
+    const auto paths = location->LocalPathViews();
+    ASSERT_EQ(paths.size(), 2u);
+    EXPECT_EQ(paths[0]->GameObject().Name(), "s1-j");
+    EXPECT_EQ(paths[0]->MapLocalPathName, "a/s1-j");
+    EXPECT_EQ(paths[0]->BoundaryBaseStationViews[0], station);
+    const auto tubes = paths[0]->TubeViews();
+    ASSERT_EQ(tubes.size(), 2u);
+    EXPECT_EQ(dynamic_cast<TubeWithGateView*>(tubes[0]), nullptr);
+    auto* gated = dynamic_cast<TubeWithGateView*>(tubes[1]);
+    ASSERT_NE(gated, nullptr);
+    EXPECT_TRUE(gated->IsAccelerator);
+    EXPECT_EQ(gated->Animation, At(root, "LocalPaths/s1-j/Tube01/Gate").GetComponent<engine::AnimationPlayer>());
+    for (const char* point : {"GatePoint1", "GatePoint2"}) {
+        GameObject& volume = At(root, std::string("LocalPaths/s1-j/Tube01/") + point);
+        EXPECT_EQ(volume.Tag(), "TubeWithGatePoint");
+        EXPECT_EQ(volume.GetComponent<TubeWithGatePointView>()->CurrentTubeWithGateView, gated);
+    }
+    EXPECT_NE(At(root, "LocalPaths/s1-j/Tube00/Underwater").GetComponent<UnderwaterSwitcher>(), nullptr);
+    EXPECT_EQ(At(root, "LocalPaths/s1-j/Tube01").Find("Underwater"), nullptr);
+}
+
+TEST_F(LocationTemplate, ATubesWayPointsFollowTheTrackInHierarchyOrder) {
+    auto paths = made->GetComponent<LocationView>()->LocalPathViews();
+    std::vector<WayPointPtr> points;
+    for (TubeView* tube : paths[0]->TubeViews()) {
+        const auto own = tube->GetWayPoints();
+        for (const auto& point : own) EXPECT_EQ(point->IsInTubeAccelerator, tube->IsAccelerator);
+        points.insert(points.end(), own.begin(), own.end());
+    }
+    ASSERT_GE(points.size(), 10u);
+    // From the platform's east end (10, 0, 0) to the branch (100, 0, 0), no further apart than Step.
+    engine::Vector3 last{10.0f, 0.0f, 0.0f};
+    for (const auto& point : points) {
+        EXPECT_GT(point->Position.x, last.x);
+        EXPECT_LE(engine::Vector3::Distance(point->Position, last), 10.5f);
+        last = point->Position;
+    }
+    EXPECT_LT(points[points.size() / 2]->Position.y, -4.0f);  // it dives on its way
+}
+
+TEST_F(LocationTemplate, ACopyRefersToItsOwnParts) {
+    GameObject& parent = engine.Scenes().ActiveScene().CreateGameObject("Locations");
+    GameObject& copy = engine.Scenes().Instantiate(*made, &parent.Transform());
+    LocationView* location = copy.GetComponent<LocationView>();
+    EXPECT_EQ(copy.Find("Portals/Portal e")->GetComponent<PortalView>()->CurrentLocationView, location);
+    EXPECT_EQ(copy.Find("Portals/Portal e")->GetComponent<PortalView>()->CurrentLocationViewName(), "a(Clone)");
+    auto* station = copy.Find("Stations/s1")->GetComponent<RealStationView>();
+    EXPECT_EQ(station->CurrentLocationView, location);
+    EXPECT_EQ(station->BoundaryWayPointViews[0]->GameObject().Transform().Parent(), &station->Transform());
+    EXPECT_EQ(copy.Find("Stations/s1/TrainStop")->GetComponent<TrainStopView>()->CurrentStationObject, copy.Find("Stations/s1"));
+    auto* gated = copy.Find("LocalPaths/s1-j/Tube01")->GetComponent<TubeWithGateView>();
+    EXPECT_EQ(gated->Animation, copy.Find("LocalPaths/s1-j/Tube01/Gate")->GetComponent<engine::AnimationPlayer>());
+    EXPECT_EQ(copy.Find("LocalPaths/s1-j/Tube01/GatePoint1")->GetComponent<TubeWithGatePointView>()->CurrentTubeWithGateView, gated);
+    EXPECT_EQ(copy.Find("LocalPaths/s1-j")->GetComponent<LocalPathView>()->BoundaryBaseStationViews[0], station);
+
+    // Its network: a real station first in each stretch it ends, its platform ends in airspace.
+    const LocalPath path = copy.Find("LocalPaths/s1-j")->GetComponent<LocalPathView>()->LocalPath();
+    ASSERT_EQ(path.RealStations.size(), 1u);
+    EXPECT_EQ(path.RealStations[0]->Id(), "s1");
+    EXPECT_EQ(path.RealStations[0]->CurrentLocationId(), "a");
+    EXPECT_TRUE(path.RealStations[0]->BoundaryWayPoints[0]->IsInAirspace);
+    ASSERT_EQ(path.BranchStations.size(), 1u);
+    EXPECT_EQ(path.BranchStations[0]->Id().rfind("j", 0), 0u);
+    EXPECT_EQ(path.BranchStations[0]->Id().size(), 1u + 36u);  // the name, then a GUID
+    EXPECT_EQ(path.Tubes.size(), 2u);
+}
+
+TEST_F(LocationTemplate, AGateOpenedTwicePlaysItsOpeningOnce) {
+    GameObject& copy = engine.Scenes().Instantiate(*made);
+    auto* gated = copy.Find("LocalPaths/s1-j/Tube01")->GetComponent<TubeWithGateView>();
+    GameObject& gate = *copy.Find("LocalPaths/s1-j/Tube01/Gate");
+    const float closed = gate.Transform().LocalPosition().y;
+    EXPECT_FALSE(gated->IsOpen());
+    gated->OpenGate();
+    EXPECT_TRUE(gated->IsOpen());
+    engine.RunFrames(60);
+    EXPECT_FALSE(gated->Animation->IsPlaying());
+    EXPECT_NEAR(gate.Transform().LocalPosition().y, closed + 16.0f, 1e-3f);
+    gated->OpenGate();
+    EXPECT_FALSE(gated->Animation->IsPlaying());  // played once
+}
