@@ -57,7 +57,7 @@ public:
     static Mesh Text(const TextLayout& layout, float unitsPerPixel);
 
     // Adds part, moved by transform, to into: how static geometry of one material becomes one mesh.
-    // A mirroring transform keeps the faces turned outward.
+    // The transform is affine (no projection); a mirroring one keeps the faces turned outward.
     static void Append(Mesh& into, const Mesh& part, const Matrix4x4& transform = Matrix4x4::Identity());
     // The same surface seen from the other side: winding reversed, normals turned round.
     static Mesh Flipped(const Mesh& mesh);

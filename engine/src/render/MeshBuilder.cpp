@@ -385,27 +385,35 @@ Mesh MeshBuilder::Text(const TextLayout& layout, float unitsPerPixel) {
 }
 
 void MeshBuilder::Append(Mesh& into, const Mesh& part, const Matrix4x4& transform) {
-    // Normals go through the inverse transpose, which keeps them square to scaled faces.
-    const Matrix4x4 inverse = Matrix4x4::Inverse(transform);
+    const Vector3 x = transform.MultiplyVector(Vector3::Right());
+    const Vector3 y = transform.MultiplyVector(Vector3::Up());
+    const Vector3 z = transform.MultiplyVector(Vector3::Forward());
+    const float determinant = Vector3::Dot(Vector3::Cross(x, y), z);
+    // Normals go through the inverse transpose, which keeps them square to scaled faces; a rotation is
+    // its own inverse transpose, and most parts are only turned and moved.
+    const auto unit = [](Vector3 v) { return std::fabs(v.SqrMagnitude() - 1.0f) < 1e-5f; };
+    const bool rotation = unit(x) && unit(y) && unit(z) && std::fabs(Vector3::Dot(x, y)) < 1e-5f &&
+                          std::fabs(Vector3::Dot(y, z)) < 1e-5f && std::fabs(Vector3::Dot(z, x)) < 1e-5f;
+    const Matrix4x4 inverse = rotation ? Matrix4x4::Identity() : Matrix4x4::Inverse(transform);
     const auto normalOf = [&](Vector3 n) {
+        if (rotation) return x * n.x + y * n.y + z * n.z;
         return Vector3{inverse(0, 0) * n.x + inverse(1, 0) * n.y + inverse(2, 0) * n.z,
                        inverse(0, 1) * n.x + inverse(1, 1) * n.y + inverse(2, 1) * n.z,
                        inverse(0, 2) * n.x + inverse(1, 2) * n.y + inverse(2, 2) * n.z}
             .Normalized();
     };
-    const float determinant =
-        Vector3::Dot(Vector3::Cross(transform.MultiplyVector(Vector3::Right()), transform.MultiplyVector(Vector3::Up())),
-                     transform.MultiplyVector(Vector3::Forward()));
     const auto base = static_cast<std::uint32_t>(into.Vertices.size());
-    into.Vertices.reserve(into.Vertices.size() + part.Vertices.size());
-    into.Normals.reserve(into.Normals.size() + part.Vertices.size());
-    into.Uvs.reserve(into.Uvs.size() + part.Vertices.size());
+    // The transform is affine, so points need no perspective divide.
+    const auto pointOf = [&](Vector3 p) {
+        return Vector3{transform(0, 0) * p.x + transform(0, 1) * p.y + transform(0, 2) * p.z + transform(0, 3),
+                       transform(1, 0) * p.x + transform(1, 1) * p.y + transform(1, 2) * p.z + transform(1, 3),
+                       transform(2, 0) * p.x + transform(2, 1) * p.y + transform(2, 2) * p.z + transform(2, 3)};
+    };
     for (std::size_t i = 0; i < part.Vertices.size(); ++i) {
-        into.Vertices.push_back(transform.MultiplyPoint(part.Vertices[i]));
+        into.Vertices.push_back(pointOf(part.Vertices[i]));
         into.Normals.push_back(i < part.Normals.size() ? normalOf(part.Normals[i]) : Vector3::Up());
         into.Uvs.push_back(i < part.Uvs.size() ? part.Uvs[i] : Vector2{});
     }
-    into.Indices.reserve(into.Indices.size() + part.Indices.size());
     for (std::size_t t = 0; t + 2 < part.Indices.size(); t += 3) {
         const std::uint32_t a = base + part.Indices[t];
         const std::uint32_t b = base + part.Indices[t + 1];

@@ -47,9 +47,9 @@ float ValueNoise(float x, float z, float spacing, std::uint32_t salt) {
     return a + (b - a) * tz;
 }
 
-// Rolling hills: three octaves, about -1 to 1.
-float Hills(float x, float z) {
-    return (ValueNoise(x, z, 230.0f, 1) + 0.45f * ValueNoise(x, z, 95.0f, 2) + 0.2f * ValueNoise(x, z, 38.0f, 3)) / 1.65f;
+// Rolling hills from three octaves, about -1 to 1, given the finest, which also mottles the colours.
+float Hills(float x, float z, float fine) {
+    return (ValueNoise(x, z, 230.0f, 1) + 0.45f * ValueNoise(x, z, 95.0f, 2) + 0.2f * fine) / 1.65f;
 }
 
 // How a kind of track shapes the ground: flat within Flat of it, blended into the hills by Blend.
@@ -72,19 +72,71 @@ constexpr float ValleyDepth = 18.0f;    // the ground under an airspace stretch,
 constexpr float LakeDepth = 6.0f;       // the lake bed under the water's surface
 constexpr float ShoreHeight = 2.0f;     // the shore above it, where the lake ends
 
-// The nearest point of a segment in the ground plane: its distance and the track's height there.
-struct Nearest {
-    float Distance;
-    float Height;
+// A segment in the ground plane, ready for many distance queries.
+struct FlatSegment {
+    Vector2 A;
+    Vector2 D;
+    float InverseLengthSquared;
+    float FromHeight;
+    float ToHeight;
+
+    explicit FlatSegment(const GroundSegment& s)
+        : A{s.From.x, s.From.z}, D{s.To.x - s.From.x, s.To.z - s.From.z},
+          InverseLengthSquared(D.SqrMagnitude() > 0.0f ? 1.0f / D.SqrMagnitude() : 0.0f), FromHeight(s.From.y),
+          ToHeight(s.To.y) {}
+
+    // The squared distance of the point from the segment, and in t how far along it the nearest point lies.
+    float DistanceSquared(float x, float z, float& t) const {
+        const float px = x - A.x, pz = z - A.y;
+        t = std::clamp((px * D.x + pz * D.y) * InverseLengthSquared, 0.0f, 1.0f);
+        const float ex = px - D.x * t, ez = pz - D.y * t;
+        return ex * ex + ez * ez;
+    }
+    float HeightAt(float t) const { return FromHeight + (ToHeight - FromHeight) * t; }
 };
 
-Nearest NearestOnSegment(const GroundSegment& s, float x, float z) {
-    const Vector2 a{s.From.x, s.From.z};
-    const Vector2 d{s.To.x - s.From.x, s.To.z - s.From.z};
-    const Vector2 p{x - a.x, z - a.y};
-    const float lengthSquared = d.SqrMagnitude();
-    const float t = lengthSquared > 0.0f ? std::clamp((p.x * d.x + p.y * d.y) / lengthSquared, 0.0f, 1.0f) : 0.0f;
-    return {(p - d * t).Magnitude(), s.From.y + (s.To.y - s.From.y) * t};
+// The far ground only needs the track's rough course: runs of up to this many joined segments of one
+// track go as one chord. Runs restart where a track does, so they are the same whichever locations
+// are near.
+constexpr std::size_t FarRun = 8;
+
+struct FarPiece {
+    GroundSegment Chord;
+    float Length;  // of the track it stands for
+};
+
+std::vector<FarPiece> FarPieces(std::span<const GroundSegment> segments) {
+    std::vector<FarPiece> pieces;
+    std::size_t inRun = 0;
+    for (std::size_t i = 0; i < segments.size(); ++i) {
+        const GroundSegment& s = segments[i];
+        const float length = Vector2::Distance({s.From.x, s.From.z}, {s.To.x, s.To.z});
+        const bool joined = i > 0 && inRun < FarRun && segments[i - 1].Location == s.Location &&
+                            segments[i - 1].To.ExactlyEquals(s.From);
+        if (joined) {
+            pieces.back().Chord.To = s.To;
+            pieces.back().Length += length;
+            ++inRun;
+        } else {
+            pieces.push_back({s, length});
+            inRun = 1;
+        }
+    }
+    return pieces;
+}
+
+// The cells of a grid (origin, cell size, columns by rows of vertices) within reach of a segment.
+struct Window {
+    int C0, C1, R0, R1;
+};
+
+Window WindowOf(const GroundSegment& s, float reach, Vector2 origin, float cell, int columns, int rows) {
+    const float x0 = std::min(s.From.x, s.To.x) - reach, x1 = std::max(s.From.x, s.To.x) + reach;
+    const float z0 = std::min(s.From.z, s.To.z) - reach, z1 = std::max(s.From.z, s.To.z) + reach;
+    return {std::max(0, static_cast<int>(std::ceil((x0 - origin.x) / cell))),
+            std::min(columns - 1, static_cast<int>(std::floor((x1 - origin.x) / cell))),
+            std::max(0, static_cast<int>(std::ceil((z0 - origin.y) / cell))),
+            std::min(rows - 1, static_cast<int>(std::floor((z1 - origin.y) / cell)))};
 }
 
 }  // namespace
@@ -114,31 +166,28 @@ Ground::Ground(std::span<const GroundSegment> segments, std::span<const GroundLo
     const int coarseRows = static_cast<int>(std::ceil((_origin.y + static_cast<float>(_rows) * CellSize - coarseOrigin.y) / CoarseCell)) + 2;
     const std::size_t coarseVertices = static_cast<std::size_t>(coarseColumns) * static_cast<std::size_t>(coarseRows);
     std::vector<double> weightSum(coarseVertices, 0.0), levelSum(coarseVertices, 0.0), reliefSum(coarseVertices, 0.0);
-    std::vector<float> coarseNearest(coarseVertices, std::numeric_limits<float>::max());
+    std::vector<float> coarseNearest(coarseVertices, std::numeric_limits<float>::max());  // squared
     std::vector<int> coarseOwner(coarseVertices, NoOwner);
     const float farReach = Reach + 2.0f * CoarseCell;
-    for (const GroundSegment& s : segments) {
-        const float sx0 = std::min(s.From.x, s.To.x) - farReach, sx1 = std::max(s.From.x, s.To.x) + farReach;
-        const float sz0 = std::min(s.From.z, s.To.z) - farReach, sz1 = std::max(s.From.z, s.To.z) + farReach;
-        const int c0 = std::max(0, static_cast<int>(std::ceil((sx0 - coarseOrigin.x) / CoarseCell)));
-        const int c1 = std::min(coarseColumns - 1, static_cast<int>(std::floor((sx1 - coarseOrigin.x) / CoarseCell)));
-        const int r0 = std::max(0, static_cast<int>(std::ceil((sz0 - coarseOrigin.y) / CoarseCell)));
-        const int r1 = std::min(coarseRows - 1, static_cast<int>(std::floor((sz1 - coarseOrigin.y) / CoarseCell)));
-        const double length = std::max(1.0f, Vector2::Distance({s.From.x, s.From.z}, {s.To.x, s.To.z}));
+    for (const FarPiece& piece : FarPieces(segments)) {
+        const GroundSegment& s = piece.Chord;
+        const FlatSegment flat(s);
+        const Window w = WindowOf(s, farReach, coarseOrigin, CoarseCell, coarseColumns, coarseRows);
+        const double length = std::max(1.0f, piece.Length);
         const float relief = s.Location >= 0 && static_cast<std::size_t>(s.Location) < locations.size() ? locations[static_cast<std::size_t>(s.Location)].Relief : 0.0f;
-        for (int r = r0; r <= r1; ++r) {
-            for (int c = c0; c <= c1; ++c) {
-                const float x = coarseOrigin.x + static_cast<float>(c) * CoarseCell;
-                const float z = coarseOrigin.y + static_cast<float>(r) * CoarseCell;
-                const Nearest n = NearestOnSegment(s, x, z);
-                if (n.Distance > farReach) continue;
+        for (int r = w.R0; r <= w.R1; ++r) {
+            for (int c = w.C0; c <= w.C1; ++c) {
+                float t = 0.0f;
+                const float d2 = flat.DistanceSquared(coarseOrigin.x + static_cast<float>(c) * CoarseCell,
+                                                      coarseOrigin.y + static_cast<float>(r) * CoarseCell, t);
+                if (d2 > farReach * farReach) continue;
                 const std::size_t at = static_cast<std::size_t>(r) * static_cast<std::size_t>(coarseColumns) + static_cast<std::size_t>(c);
-                const double w = length / (static_cast<double>(n.Distance) * n.Distance + 2500.0);
-                weightSum[at] += w;
-                levelSum[at] += w * (n.Height - BedDepth);
-                reliefSum[at] += w * relief;
-                if (n.Distance < coarseNearest[at]) {
-                    coarseNearest[at] = n.Distance;
+                const double weight = length / (static_cast<double>(d2) + 2500.0);
+                weightSum[at] += weight;
+                levelSum[at] += weight * (flat.HeightAt(t) - BedDepth);
+                reliefSum[at] += weight * relief;
+                if (d2 < coarseNearest[at]) {
+                    coarseNearest[at] = d2;
                     coarseOwner[at] = s.Location;
                 }
             }
@@ -153,28 +202,27 @@ Ground::Ground(std::span<const GroundSegment> segments, std::span<const GroundLo
     };
 
     // The near ground: the nearest track of any location within NearReach of each vertex.
-    std::vector<float> nearDistance(vertices, NearReach);
+    std::vector<float> nearDistance(vertices, NearReach * NearReach);  // squared until all are in
     std::vector<float> nearHeight(vertices, 0.0f);
     std::vector<const GroundSegment*> nearSegment(vertices, nullptr);
     for (const GroundSegment& s : segments) {
-        const float sx0 = std::min(s.From.x, s.To.x) - NearReach, sx1 = std::max(s.From.x, s.To.x) + NearReach;
-        const float sz0 = std::min(s.From.z, s.To.z) - NearReach, sz1 = std::max(s.From.z, s.To.z) + NearReach;
-        const int c0 = std::max(0, static_cast<int>(std::ceil((sx0 - _origin.x) / CellSize)));
-        const int c1 = std::min(_columns - 1, static_cast<int>(std::floor((sx1 - _origin.x) / CellSize)));
-        const int r0 = std::max(0, static_cast<int>(std::ceil((sz0 - _origin.y) / CellSize)));
-        const int r1 = std::min(_rows - 1, static_cast<int>(std::floor((sz1 - _origin.y) / CellSize)));
-        for (int r = r0; r <= r1; ++r) {
-            for (int c = c0; c <= c1; ++c) {
-                const Nearest n = NearestOnSegment(s, _origin.x + static_cast<float>(c) * CellSize, _origin.y + static_cast<float>(r) * CellSize);
+        const FlatSegment flat(s);
+        const Window w = WindowOf(s, NearReach, _origin, CellSize, _columns, _rows);
+        for (int r = w.R0; r <= w.R1; ++r) {
+            const float z = _origin.y + static_cast<float>(r) * CellSize;
+            for (int c = w.C0; c <= w.C1; ++c) {
+                float t = 0.0f;
+                const float d2 = flat.DistanceSquared(_origin.x + static_cast<float>(c) * CellSize, z, t);
                 const std::size_t at = Vertex(c, r);
-                if (n.Distance < nearDistance[at]) {
-                    nearDistance[at] = n.Distance;
-                    nearHeight[at] = n.Height;
+                if (d2 < nearDistance[at]) {
+                    nearDistance[at] = d2;
+                    nearHeight[at] = flat.HeightAt(t);
                     nearSegment[at] = &s;
                 }
             }
         }
     }
+    for (float& d : nearDistance) d = std::sqrt(d);
 
     _heights.resize(vertices);
     _shades.resize(vertices);
@@ -200,7 +248,8 @@ Ground::Ground(std::span<const GroundSegment> segments, std::span<const GroundLo
             const float level = bilinear(levelSum);
             const float relief = bilinear(reliefSum);
             const float d = nearDistance[at];
-            const float natural = level + relief * Hills(x, z) * SmoothStep(0.0f, NearReach, d);
+            const float fine = ValueNoise(x, z, 38.0f, 3);
+            const float natural = level + relief * Hills(x, z, fine) * SmoothStep(0.0f, NearReach, d);
             float height = natural;
             if (const GroundSegment* s = nearSegment[at]) {
                 vertexOwner[at] = s->Location;
@@ -219,11 +268,11 @@ Ground::Ground(std::span<const GroundSegment> segments, std::span<const GroundLo
                 height = bed + (beyond - bed) * SmoothStep(shaping.Flat, shaping.Blend, d);
             } else {
                 const std::size_t nearestCoarse = coarseAt(static_cast<int>(std::lround(gx)), static_cast<int>(std::lround(gz)));
-                if (coarseNearest[nearestCoarse] <= Reach) vertexOwner[at] = coarseOwner[nearestCoarse];
+                if (coarseNearest[nearestCoarse] <= Reach * Reach) vertexOwner[at] = coarseOwner[nearestCoarse];
             }
             _heights[at] = height;
             const float spread = std::max(relief, 4.0f);
-            _shades[at] = std::clamp(0.5f + 0.5f * (height - level) / spread + 0.07f * ValueNoise(x, z, 21.0f, 4), 0.02f, 0.98f);
+            _shades[at] = std::clamp(0.5f + 0.5f * (height - level) / spread + 0.1f * fine, 0.02f, 0.98f);
         }
     }
     std::vector<std::uint8_t> owned(static_cast<std::size_t>(_columns - 1) * static_cast<std::size_t>(_rows - 1), 0);

@@ -54,7 +54,7 @@ private:
 class Ground {
 public:
     static constexpr float CellSize = 16.0f;
-    static constexpr float Reach = 480.0f;     // how far the ground runs from the nearest track
+    static constexpr float Reach = 400.0f;     // how far the ground runs from the nearest track
     static constexpr float NearReach = 140.0f; // how far a track shapes the ground around it
 
     // The ground round the tracks of location `owner`.

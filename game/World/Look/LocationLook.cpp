@@ -165,7 +165,7 @@ public:
         _materials = LookMaterials::Make(_look, probe.Atlas);
 
         for (Ground::Tile& tile : _ground.Tiles(LookMeshes::TileSize))
-            MeshBuilder::Append(_meshes.AtTile(LookSurface::Ground, tile.X, tile.Z), tile.Mesh);
+            _meshes.AtTile(LookSurface::Ground, tile.X, tile.Z) = std::move(tile.Mesh);
         const std::vector<LocalPathView*> paths = _location.GetComponent<LocationView>()->LocalPathViews();
         for (std::size_t i = 0; i < paths.size(); ++i)
             DressLocalPath(*paths[i], i < _description.Tracks.size() ? &_description.Tracks[i] : nullptr);

@@ -3,6 +3,7 @@
 
 #include <cmath>
 #include <numbers>
+#include <vector>
 
 #include "World/Look/LookPalette.h"
 #include "engine/MeshBuilder.h"
@@ -88,6 +89,8 @@ void Scenery::Plant(const LocationLookSettings& look, const Ground& ground, std:
     if (trackPoints.empty()) return;
     engine::Random random(look.ScenerySeed);
     for (const SceneryPlanting& planting : look.Scenery) {
+        std::vector<Mesh> shapes;
+        for (int v = 0; v < Variants; ++v) shapes.push_back(Shape(planting.Kind, random));
         const bool nearStations = planting.Kind == SceneryKind::House && !stations.empty();
         const std::span<const Vector3> from = nearStations ? stations : trackPoints;
         const float spread = nearStations ? Spread * 0.5f : Spread;
@@ -98,15 +101,16 @@ void Scenery::Plant(const LocationLookSettings& look, const Ground& ground, std:
             const float reach = random.Value();
             const float distance = Clearance(planting.Kind) + reach * reach * spread;
             const float angle = random.Range(0.0f, 2.0f * std::numbers::pi_v<float>);
+            const float yaw = random.Range(0.0f, 360.0f);
+            const float size = random.Range(0.8f, 1.2f);
+            const Mesh& shape = shapes[static_cast<std::size_t>(random.Range(0, Variants))];
             const float x = centre.x + std::cos(angle) * distance;
             const float z = centre.z + std::sin(angle) * distance;
-            const float yaw = random.Range(0.0f, 360.0f);
-            Mesh piece = Shape(planting.Kind, random);
             if (!ground.Owns(x, z) || ground.TrackDistanceAt(x, z) < Clearance(planting.Kind)) continue;
             const float y = ground.HeightAt(x, z);
             if (waterLevel && y < *waterLevel + 0.5f) continue;
             const Vector3 at{x, y, z};
-            MeshBuilder::Append(into(at), piece, Matrix4x4::TRS(at, Quaternion::Euler(0.0f, yaw, 0.0f), Vector3::One()));
+            MeshBuilder::Append(into(at), shape, Matrix4x4::TRS(at, Quaternion::Euler(0.0f, yaw, 0.0f), {size, size, size}));
             ++planted;
         }
     }

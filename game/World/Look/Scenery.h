@@ -15,6 +15,8 @@ class Scenery {
 public:
     // One piece of scenery standing on the origin, painted, varied by the random source.
     static engine::Mesh Shape(SceneryKind kind, engine::Random& random);
+    // How many shapes of each kind a planting draws from; each piece is one of them, turned and sized.
+    static constexpr int Variants = 6;
 
     // Plants the look's scenery, drawn from its seed. Trees, rocks and houses spread out from points of
     // the track (the player sees them from there); houses from the stations when there are any. Each

@@ -32,10 +32,10 @@ Vector3 PointAt(const BezierPath& path, float distance, Vector3& rotation) {
     return path.GetPositionByDistance(distance, rotation, airspace, accelerator);
 }
 
-float TrackLength(const BezierPath& path) {
-    float length = 0.0f;
-    for (const BezierPath::PathPoint& point : path.PathPoints()) length += point.Distance;
-    return length;
+void SetColumn(engine::Matrix4x4& m, int column, Vector3 v) {
+    m(0, column) = v.x;
+    m(1, column) = v.y;
+    m(2, column) = v.z;
 }
 
 void AddSwept(const std::vector<SweepFrame>& frames, std::span<const Vector2> profile, Swatch swatch, Mesh& into) {
@@ -47,13 +47,11 @@ void AddSwept(const std::vector<SweepFrame>& frames, std::span<const Vector2> pr
 }  // namespace
 
 SweepFrame TrackMeshes::FrameAt(const BezierPath& path, float distance) {
-    const float length = TrackLength(path);
     Vector3 rotation;
     const Vector3 position = PointAt(path, distance, rotation);
+    // Beyond its ends the track holds its end points, so the chord shortens there but keeps its way.
     Vector3 unused;
-    const float behind = std::clamp(distance - TangentReach, 0.0f, length);
-    const float ahead = std::clamp(distance + TangentReach, 0.0f, length);
-    Vector3 forward = (PointAt(path, ahead, unused) - PointAt(path, behind, unused)).Normalized();
+    Vector3 forward = (PointAt(path, distance + TangentReach, unused) - PointAt(path, distance - TangentReach, unused)).Normalized();
     if (forward.SqrMagnitude() == 0.0f) forward = Vector3::Forward();
     // The carriages bank by RotationZ read as degrees about their length (x of their Euler angles),
     // after turning to the heading that points their length along the track.
@@ -94,13 +92,28 @@ void TrackMeshes::AddRails(const std::vector<SweepFrame>& frames, Mesh& into) {
 void TrackMeshes::AddSleepers(const BezierPath& path, float from, float to, Mesh& into) {
     Mesh sleeper = MeshBuilder::Box(SleeperSize);
     LookPalette::Paint(sleeper, Swatch::Sleeper);
+    const std::vector<float> wayPoints = WayPointDistances(path);
     const int count = static_cast<int>((to - from) / SleeperSpacing);
+    // Each stretch between way points is straight: its sleepers share the axes of its middle.
+    std::size_t stretch = 0;
+    float stretchEnd = -1.0f;
+    engine::Matrix4x4 axes;
+    Vector3 up = Vector3::Up();
     for (int k = 0; k < count; ++k) {
-        const SweepFrame f = FrameAt(path, from + (static_cast<float>(k) + 0.5f) * SleeperSpacing);
-        const Vector3 forward = Vector3::Cross(f.Right, f.Up);
-        MeshBuilder::Append(into, sleeper,
-                            engine::Matrix4x4::TRS(f.Position + f.Up * SleeperMiddle, Quaternion::LookRotation(forward, f.Up),
-                                                   Vector3::One()));
+        const float d = from + (static_cast<float>(k) + 0.5f) * SleeperSpacing;
+        if (d > stretchEnd) {
+            while (stretch + 1 < wayPoints.size() && wayPoints[stretch + 1] < d) ++stretch;
+            const float start = wayPoints[stretch];
+            stretchEnd = stretch + 1 < wayPoints.size() ? wayPoints[stretch + 1] : to;
+            const SweepFrame f = FrameAt(path, (start + stretchEnd) * 0.5f);
+            SetColumn(axes, 0, f.Right);
+            SetColumn(axes, 1, f.Up);
+            SetColumn(axes, 2, Vector3::Cross(f.Right, f.Up));
+            up = f.Up;
+        }
+        Vector3 rotation;
+        SetColumn(axes, 3, PointAt(path, d, rotation) + up * SleeperMiddle);
+        MeshBuilder::Append(into, sleeper, axes);
     }
 }
 

@@ -1,6 +1,9 @@
 // Tube shapes placed on the track's frames.
 #include "World/Look/TubeMeshes.h"
 
+#include <cmath>
+#include <numbers>
+
 #include "World/Look/LookPalette.h"
 
 using engine::Matrix4x4;
@@ -13,6 +16,7 @@ using engine::Vector3;
 namespace {
 
 constexpr int Segments = 16;
+constexpr int RingSegments = 12;
 
 Vector3 AxisPoint(const SweepFrame& f) { return f.Position + f.Up * TubeMeshes::CentreHeight; }
 
@@ -33,8 +37,10 @@ Mesh TubeMeshes::Glass(const std::vector<SweepFrame>& frames) {
 }
 
 void TubeMeshes::AddRings(const std::vector<SweepFrame>& frames, bool accelerator, Mesh& into) {
-    Mesh ring = accelerator ? MeshBuilder::Ring(Radius + 0.02f, Radius + 0.35f, 0.7f, Segments)
-                            : MeshBuilder::Ring(Radius + 0.02f, Radius + 0.22f, 0.45f, Segments);
+    // Its flat inner sides clear the glass's corners.
+    const float inner = Radius / std::cos(std::numbers::pi_v<float> / RingSegments) + 0.02f;
+    Mesh ring = accelerator ? MeshBuilder::Ring(inner, inner + 0.35f, 0.7f, RingSegments)
+                            : MeshBuilder::Ring(inner, inner + 0.22f, 0.45f, RingSegments);
     LookPalette::Paint(ring, Swatch::TubeRing);
     for (const SweepFrame& f : frames) MeshBuilder::Append(into, ring, Across(f));
 }
