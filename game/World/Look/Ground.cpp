@@ -71,6 +71,7 @@ constexpr float BedDepth = 1.0f;        // the rail tops above the ground they l
 constexpr float ValleyDepth = 18.0f;    // the ground under an airspace stretch, below the track
 constexpr float LakeDepth = 6.0f;       // the lake bed under the water's surface
 constexpr float ShoreHeight = 2.0f;     // the shore above it, where the lake ends
+constexpr float FacetVariation = 0.08f; // how much one triangle's colour may differ from its neighbours
 
 // A segment in the ground plane, ready for many distance queries.
 struct FlatSegment {
@@ -249,7 +250,7 @@ Ground::Ground(std::span<const GroundSegment> segments, std::span<const GroundLo
             const float relief = bilinear(reliefSum);
             const float d = nearDistance[at];
             const float fine = ValueNoise(x, z, 38.0f, 3);
-            const float natural = level + relief * Hills(x, z, fine) * SmoothStep(0.0f, NearReach, d);
+            const float natural = level + relief * Hills(x, z, fine) * SmoothStep(0.0f, NearReach * 0.7f, d);
             float height = natural;
             if (const GroundSegment* s = nearSegment[at]) {
                 vertexOwner[at] = s->Location;
@@ -272,7 +273,7 @@ Ground::Ground(std::span<const GroundSegment> segments, std::span<const GroundLo
             }
             _heights[at] = height;
             const float spread = std::max(relief, 4.0f);
-            _shades[at] = std::clamp(0.5f + 0.5f * (height - level) / spread + 0.1f * fine, 0.02f, 0.98f);
+            _shades[at] = std::clamp(0.5f + 0.5f * (height - level) / spread + 0.18f * fine, 0.02f, 0.98f);
         }
     }
     std::vector<std::uint8_t> owned(static_cast<std::size_t>(_columns - 1) * static_cast<std::size_t>(_rows - 1), 0);
@@ -359,13 +360,23 @@ std::vector<Ground::Tile> Ground::Tiles(float tileSize) const {
             Tile tile{tx, tz, engine::MeshBuilder::HeightField(heights, columns, rows, CellSize, keep)};
             const float offsetX = _origin.x + static_cast<float>(c0) * CellSize;
             const float offsetZ = _origin.y + static_cast<float>(r0) * CellSize;
-            for (std::size_t v = 0; v < tile.Mesh.Vertices.size(); ++v) {
-                Vector3& p = tile.Mesh.Vertices[v];
-                const int c = c0 + static_cast<int>(std::lround(p.x / CellSize));
-                const int r = r0 + static_cast<int>(std::lround(p.z / CellSize));
-                p.x += offsetX;
-                p.z += offsetZ;
-                tile.Mesh.Uvs[v] = {0.5f, _shades[Vertex(c, r)]};
+            // Each triangle takes one colour, its corners' mean a little varied: the ground's facets show.
+            engine::Mesh& mesh = tile.Mesh;
+            for (std::size_t v = 0; v + 2 < mesh.Vertices.size(); v += 3) {
+                float shade = 0.0f;
+                for (std::size_t k = v; k < v + 3; ++k) {
+                    const Vector3 p = mesh.Vertices[k];
+                    shade += _shades[Vertex(c0 + static_cast<int>(p.x / CellSize + 0.5f), r0 + static_cast<int>(p.z / CellSize + 0.5f))];
+                }
+                const Vector3 corner = mesh.Vertices[v];
+                const std::uint32_t facet = Hash(static_cast<std::int32_t>(corner.x + offsetX), static_cast<std::int32_t>(corner.z + offsetZ),
+                                                 static_cast<std::uint32_t>(v % 6));
+                shade = std::clamp(shade / 3.0f + (static_cast<float>(facet & 0xffu) / 255.0f - 0.5f) * FacetVariation, 0.02f, 0.98f);
+                for (std::size_t k = v; k < v + 3; ++k) {
+                    mesh.Vertices[k].x += offsetX;
+                    mesh.Vertices[k].z += offsetZ;
+                    mesh.Uvs[k] = {0.5f, shade};
+                }
             }
             tiles.push_back(std::move(tile));
         }

@@ -12,7 +12,7 @@
 class LocationLook {
 public:
     static constexpr const char* ObjectName = "Look";
-    static constexpr float SignLetterPixels = 48.0f;  // the layout size of the signs' letters
+    static constexpr float SignLetterPixels = 32.0f;  // the layout size of the signs' letters
 
     // A template without a LocationView, or one whose location has no description or look, is left as
     // it is (one log line).

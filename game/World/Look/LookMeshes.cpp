@@ -54,8 +54,8 @@ LookMaterials LookMaterials::Make(const LocationLookSettings& look, std::shared_
     };
     set(LookSurface::Ground, MakeMaterial("Ground", engine::Color::White(), false, GroundGradient(look.GroundColors)));
     set(LookSurface::Painted, MakeMaterial("Painted", engine::Color::White(), false, LookPalette::MakeTexture()));
-    set(LookSurface::Glass, MakeMaterial("Glass", {0.72f, 0.9f, 1.0f, 0.2f}, true));
-    set(LookSurface::AcceleratorGlass, MakeMaterial("AcceleratorGlass", {1.0f, 0.7f, 0.3f, 0.3f}, true));
+    set(LookSurface::Glass, MakeMaterial("Glass", {0.55f, 0.82f, 0.95f, 0.3f}, true));
+    set(LookSurface::AcceleratorGlass, MakeMaterial("AcceleratorGlass", {1.0f, 0.62f, 0.22f, 0.36f}, true));
     // Brighter than any light makes it, so the rings glow on every side.
     set(LookSurface::Glow, MakeMaterial("Glow", {2.6f, 1.6f, 0.45f}, false));
     set(LookSurface::Water, MakeMaterial("Water", look.WaterColor, true));

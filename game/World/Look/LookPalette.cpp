@@ -23,7 +23,7 @@ constexpr std::array<engine::Color, static_cast<std::size_t>(Swatch::Lamp) + 1> 
     engine::Color::FromBytes(0x2a, 0x2a, 0x2e),  // SignFrame
     engine::Color::FromBytes(0xa8, 0x44, 0x3a),  // Canopy
     engine::Color::FromBytes(0x9a, 0xa0, 0xa8),  // Steel
-    engine::Color::FromBytes(0x5c, 0x6a, 0x78),  // TubeRing
+    engine::Color::FromBytes(0x9a, 0xa6, 0xb2),  // TubeRing
     engine::Color::FromBytes(0xae, 0xa8, 0x9c),  // Pillar
     engine::Color::FromBytes(0x6b, 0x4a, 0x2f),  // Trunk
     engine::Color::FromBytes(0x2f, 0x5e, 0x34),  // PineNeedles

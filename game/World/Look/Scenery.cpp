@@ -33,7 +33,19 @@ float Clearance(SceneryKind kind) {
     return 16.0f;
 }
 
-constexpr int AttemptsPerPiece = 6;
+// Trees grow in groves and rocks lie in heaps; houses stand alone.
+int GroupSize(SceneryKind kind) {
+    switch (kind) {
+        case SceneryKind::Pine:
+        case SceneryKind::Tree: return 7;
+        case SceneryKind::Rock: return 3;
+        case SceneryKind::House: break;
+    }
+    return 1;
+}
+
+constexpr float GroupRadius = 30.0f;
+constexpr int AttemptsPerPiece = 4;
 constexpr float Spread = 260.0f;  // how far from its track point a piece may stand
 
 }  // namespace
@@ -42,17 +54,17 @@ Mesh Scenery::Shape(SceneryKind kind, engine::Random& random) {
     Mesh mesh;
     switch (kind) {
         case SceneryKind::Pine: {
-            const float height = random.Range(7.0f, 14.0f);
-            AddPart(mesh, MeshBuilder::Cylinder(0.35f, height * 0.3f, 5), Swatch::Trunk, {0.0f, height * 0.15f, 0.0f});
+            const float height = random.Range(12.0f, 24.0f);
+            AddPart(mesh, MeshBuilder::Cylinder(height * 0.03f, height * 0.3f, 5), Swatch::Trunk, {0.0f, height * 0.15f, 0.0f});
             // Two tiers of needles, the upper one narrower.
             AddPart(mesh, MeshBuilder::Cone(height * 0.28f, height * 0.55f, 7), Swatch::PineNeedles, {0.0f, height * 0.47f, 0.0f});
             AddPart(mesh, MeshBuilder::Cone(height * 0.2f, height * 0.45f, 7), Swatch::PineNeedles, {0.0f, height * 0.77f, 0.0f});
             break;
         }
         case SceneryKind::Tree: {
-            const float height = random.Range(5.0f, 9.0f);
+            const float height = random.Range(8.0f, 15.0f);
             const float crown = height * random.Range(0.32f, 0.42f);
-            AddPart(mesh, MeshBuilder::Cylinder(0.3f, height * 0.6f, 5), Swatch::Trunk, {0.0f, height * 0.3f, 0.0f});
+            AddPart(mesh, MeshBuilder::Cylinder(height * 0.04f, height * 0.6f, 5), Swatch::Trunk, {0.0f, height * 0.3f, 0.0f});
             AddPart(mesh, MeshBuilder::Icosahedron(crown), Swatch::Leaves, {0.0f, height * 0.6f + crown * 0.6f, 0.0f},
                     Quaternion::Euler(0.0f, random.Range(0.0f, 360.0f), 0.0f), {1.0f, random.Range(0.9f, 1.25f), 1.0f});
             break;
@@ -94,24 +106,32 @@ void Scenery::Plant(const LocationLookSettings& look, const Ground& ground, std:
         const bool nearStations = planting.Kind == SceneryKind::House && !stations.empty();
         const std::span<const Vector3> from = nearStations ? stations : trackPoints;
         const float spread = nearStations ? Spread * 0.5f : Spread;
+        const float clearance = Clearance(planting.Kind);
+        const int group = GroupSize(planting.Kind);
         int planted = 0;
-        for (int attempt = 0; attempt < planting.Count * AttemptsPerPiece && planted < planting.Count; ++attempt) {
+        for (int attempt = 0; attempt < planting.Count * AttemptsPerPiece && planted < planting.Count; attempt += group) {
+            // A group's middle: nearer the track more often, the distance being the square of a uniform draw.
             const Vector3 centre = from[static_cast<std::size_t>(random.Range(0, static_cast<int>(from.size())))];
-            // Nearer the track more often: the distance is the square of a uniform draw.
             const float reach = random.Value();
-            const float distance = Clearance(planting.Kind) + reach * reach * spread;
+            const float distance = clearance + reach * reach * spread;
             const float angle = random.Range(0.0f, 2.0f * std::numbers::pi_v<float>);
-            const float yaw = random.Range(0.0f, 360.0f);
-            const float size = random.Range(0.8f, 1.2f);
-            const Mesh& shape = shapes[static_cast<std::size_t>(random.Range(0, Variants))];
-            const float x = centre.x + std::cos(angle) * distance;
-            const float z = centre.z + std::sin(angle) * distance;
-            if (!ground.Owns(x, z) || ground.TrackDistanceAt(x, z) < Clearance(planting.Kind)) continue;
-            const float y = ground.HeightAt(x, z);
-            if (waterLevel && y < *waterLevel + 0.5f) continue;
-            const Vector3 at{x, y, z};
-            MeshBuilder::Append(into(at), shape, Matrix4x4::TRS(at, Quaternion::Euler(0.0f, yaw, 0.0f), {size, size, size}));
-            ++planted;
+            const float groupX = centre.x + std::cos(angle) * distance;
+            const float groupZ = centre.z + std::sin(angle) * distance;
+            for (int member = 0; member < group && planted < planting.Count; ++member) {
+                const float offsetAngle = random.Range(0.0f, 2.0f * std::numbers::pi_v<float>);
+                const float offset = member == 0 ? 0.0f : random.Range(4.0f, GroupRadius);
+                const float yaw = random.Range(0.0f, 360.0f);
+                const float size = random.Range(0.8f, 1.2f);
+                const Mesh& shape = shapes[static_cast<std::size_t>(random.Range(0, Variants))];
+                const float x = groupX + std::cos(offsetAngle) * offset;
+                const float z = groupZ + std::sin(offsetAngle) * offset;
+                if (!ground.Owns(x, z) || ground.TrackDistanceAt(x, z) < clearance) continue;
+                const float y = ground.HeightAt(x, z);
+                if (waterLevel && y < *waterLevel + 0.5f) continue;
+                const Vector3 at{x, y, z};
+                MeshBuilder::Append(into(at), shape, Matrix4x4::TRS(at, Quaternion::Euler(0.0f, yaw, 0.0f), {size, size, size}));
+                ++planted;
+            }
         }
     }
 }

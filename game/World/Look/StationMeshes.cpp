@@ -15,7 +15,7 @@ using engine::Vector3;
 
 namespace {
 
-constexpr float LetterHeight = 0.9f;   // world units for the layout's full line
+constexpr float LetterHeight = 1.1f;   // world units for the layout's line
 constexpr float BoardMargin = 0.5f;
 constexpr float GantryHeight = 7.0f;   // the board's middle above the rails, clear of every train
 constexpr float BoardThickness = 0.16f;
@@ -49,12 +49,13 @@ Matrix4x4 Place(Vector3 position, Quaternion rotation) { return Matrix4x4::TRS(p
 // A board facing `towards`, its lettering on that side, centred at `middle`.
 void AddBoard(Vector3 middle, Vector3 towards, const engine::TextLayout& name, bool bothSides, Mesh& painted,
               Mesh& lettering) {
-    const float scale = LetterHeight / StationMeshes::LetterPixelSize;
+    const float scale = name.Size.y > 0.0f ? LetterHeight / name.Size.y : 0.0f;
     const float width = name.Size.x * scale + 2.0f * BoardMargin;
-    const float height = StationMeshes::LetterPixelSize * scale + 2.0f * BoardMargin * 0.6f;
+    const float height = LetterHeight + 2.0f * BoardMargin * 0.6f;
     const Quaternion facing = PlatformFrame::Facing(towards);
-    AddPainted(painted, MeshBuilder::Box({width + 0.2f, height + 0.2f, BoardThickness}), Swatch::SignFrame,
-               Place(middle - towards * 0.02f, facing));
+    // The frame is thinner than the board, so only its rim shows and the letters on both faces sit clear of it.
+    AddPainted(painted, MeshBuilder::Box({width + 0.2f, height + 0.2f, BoardThickness * 0.6f}), Swatch::SignFrame,
+               Place(middle, facing));
     AddPainted(painted, MeshBuilder::Box({width, height, BoardThickness}), Swatch::SignBoard, Place(middle, facing));
     const Mesh text = MeshBuilder::Text(name, scale);
     const float face = BoardThickness * 0.5f + 0.02f;

@@ -14,10 +14,9 @@ public:
 
     // Between the platform's two ends (points on the track), painted.
     static void AddPlatforms(engine::Vector3 start, engine::Vector3 end, engine::Mesh& painted);
-    // Boards with the name laid out in `name`: its glyphs go to lettering (drawn with the layout's atlas),
-    // the boards and their posts to painted.
+    // Boards with the name laid out in `name` (one line, at any size: the letters are scaled to the
+    // boards): its glyphs go to lettering (drawn with the layout's atlas), the boards and their posts to
+    // painted.
     static void AddSigns(engine::Vector3 start, engine::Vector3 end, const engine::TextLayout& name,
                          engine::Mesh& painted, engine::Mesh& lettering);
-    // How big a sign's letters stand: world units per pixel of the layout.
-    static constexpr float LetterPixelSize = 64.0f;
 };
