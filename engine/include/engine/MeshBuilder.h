@@ -44,6 +44,9 @@ public:
     // the right and Up up) carried through the frames: flat sides, open ends. V runs along the path in
     // units of length, U along the profile. Fewer than two frames or three points give an empty mesh.
     static Mesh Sweep(std::span<const SweepFrame> frames, std::span<const Vector2> profile);
+    // A flat strip through the frames, across each from Right * left to Right * right, facing Up. U runs
+    // across from 0 to 1, V along in units of length. Fewer than two frames give an empty mesh.
+    static Mesh Strip(std::span<const SweepFrame> frames, float left, float right);
     // Ground from a grid of heights (row by row, `columns` to a row; x along a row, z across rows,
     // cellSize apart, from the origin), flat-shaded, facing up. UVs are the vertices' x and z. When
     // keepCell is given (one entry per cell, row by row) cells with 0 are left out. A grid smaller than

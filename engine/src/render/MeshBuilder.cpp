@@ -302,6 +302,23 @@ Mesh MeshBuilder::Sweep(std::span<const SweepFrame> frames, std::span<const Vect
     return mesh;
 }
 
+Mesh MeshBuilder::Strip(std::span<const SweepFrame> frames, float left, float right) {
+    Mesh mesh;
+    if (frames.size() < 2) return mesh;
+    float along = 0.0f;
+    for (std::size_t j = 0; j < frames.size(); ++j) {
+        const SweepFrame& f = frames[j];
+        if (j > 0) along += Vector3::Distance(f.Position, frames[j - 1].Position);
+        AddVertex(mesh, f.Position + f.Right * left, f.Up, {0.0f, along});
+        AddVertex(mesh, f.Position + f.Right * right, f.Up, {1.0f, along});
+    }
+    for (std::uint32_t j = 0; j + 1 < frames.size(); ++j) {
+        const std::uint32_t a = 2 * j;
+        AddQuadFacing(mesh, a, a + 2, a + 3, a + 1, mesh.Normals[a]);
+    }
+    return mesh;
+}
+
 Mesh MeshBuilder::HeightField(std::span<const float> heights, int columns, int rows, float cellSize,
                               std::span<const std::uint8_t> keepCell) {
     Mesh mesh;

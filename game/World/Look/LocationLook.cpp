@@ -242,7 +242,7 @@ private:
                 const std::vector<SweepFrame> frames = TrackMeshes::Frames(path, a, b);
                 Mesh& painted = _meshes.At(LookSurface::Painted, Middle(frames));
                 TrackMeshes::AddRails(frames, painted);
-                TrackMeshes::AddSleepers(path, a, b, painted);
+                TrackMeshes::AddBed(frames, a, _meshes.At(LookSurface::TrackBed, Middle(frames)));
                 if (span.Tube) {
                     TrackMeshes::AddDeck(frames, painted);
                     const LookSurface glass = span.Tube->IsAccelerator ? LookSurface::AcceleratorGlass : LookSurface::Glass;
@@ -343,7 +343,7 @@ private:
         Mesh& painted = _meshes.At(LookSurface::Painted, middle);
         const std::vector<SweepFrame> frames = TrackMeshes::Frames(path, 0.0f, length);
         TrackMeshes::AddRails(frames, painted);
-        TrackMeshes::AddSleepers(path, 0.0f, length, painted);
+        TrackMeshes::AddBed(frames, 0.0f, _meshes.At(LookSurface::TrackBed, middle));
         TrackMeshes::AddBallast(frames, painted);
         StationMeshes::AddPlatforms(a->Position, b->Position, painted);
         const StationDescription* description = _description.FindStation(station.Id);

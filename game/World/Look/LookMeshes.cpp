@@ -3,10 +3,12 @@
 
 #include <cmath>
 #include <cstdint>
+#include <span>
 #include <string>
 #include <vector>
 
 #include "World/Look/LookPalette.h"
+#include "World/Look/TrackMeshes.h"
 #include "engine/MeshRenderer.h"
 
 namespace {
@@ -54,7 +56,12 @@ LookMaterials LookMaterials::Make(const LocationLookSettings& look, std::shared_
     };
     set(LookSurface::Ground, MakeMaterial("Ground", engine::Color::White(), false, GroundGradient(look.GroundColors)));
     set(LookSurface::Painted, MakeMaterial("Painted", engine::Color::White(), false, LookPalette::MakeTexture()));
-    set(LookSurface::Glass, MakeMaterial("Glass", {0.55f, 0.82f, 0.95f, 0.3f}, true));
+    auto bed = std::make_shared<engine::Material>();
+    bed->Name = "TrackBed";
+    bed->MainTexture = TrackMeshes::BedTexture();
+    bed->TextureScale = {1.0f, 1.0f / TrackMeshes::SleeperSpacing};
+    set(LookSurface::TrackBed, std::move(bed));
+    set(LookSurface::Glass, MakeMaterial("Glass", {0.45f, 0.8f, 1.0f, 0.34f}, true));
     set(LookSurface::AcceleratorGlass, MakeMaterial("AcceleratorGlass", {1.0f, 0.62f, 0.22f, 0.36f}, true));
     // Brighter than any light makes it, so the rings glow on every side.
     set(LookSurface::Glow, MakeMaterial("Glow", {2.6f, 1.6f, 0.45f}, false));
@@ -77,16 +84,25 @@ engine::Mesh& LookMeshes::AtTile(LookSurface surface, int tileX, int tileZ) {
 }
 
 void LookMeshes::AddRenderers(engine::GameObject& parent, const LookMaterials& materials) {
-    for (auto& [tile, meshes] : _tiles) {
-        engine::GameObject* object = nullptr;
-        for (std::size_t s = 0; s < LookSurfaceCount; ++s) {
-            if (meshes[s].Empty()) continue;
-            if (!object) object = &parent.CreateChild("Tile " + std::to_string(tile.first) + "," + std::to_string(tile.second));
-            object->AddComponent<engine::MeshRenderer>(std::make_shared<const engine::Mesh>(std::move(meshes[s])),
-                                                       materials[static_cast<LookSurface>(s)]);
-            meshes[s] = {};
+    // The ground goes after everything that stands on it, so that the hidden part of it is never shaded.
+    constexpr std::array<LookSurface, LookSurfaceCount - 1> Standing = {
+        LookSurface::Painted, LookSurface::TrackBed, LookSurface::Glow, LookSurface::Glass,
+        LookSurface::AcceleratorGlass, LookSurface::Water, LookSurface::Lettering};
+    const auto add = [&](const std::string& prefix, std::span<const LookSurface> surfaces) {
+        for (auto& [tile, meshes] : _tiles) {
+            engine::GameObject* object = nullptr;
+            for (const LookSurface surface : surfaces) {
+                engine::Mesh& mesh = meshes[static_cast<std::size_t>(surface)];
+                if (mesh.Empty()) continue;
+                if (!object) object = &parent.CreateChild(prefix + std::to_string(tile.first) + "," + std::to_string(tile.second));
+                object->AddComponent<engine::MeshRenderer>(std::make_shared<const engine::Mesh>(std::move(mesh)), materials[surface]);
+                mesh = {};
+            }
         }
-    }
+    };
+    add("Tile ", Standing);
+    const LookSurface ground[] = {LookSurface::Ground};
+    add("Ground ", ground);
 }
 
 std::size_t LookMeshes::TriangleCount() const {

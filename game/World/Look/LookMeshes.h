@@ -15,6 +15,7 @@
 enum class LookSurface {
     Ground,            // the ground's colours by height
     Painted,           // everything coloured from the palette
+    TrackBed,          // sleepers on gravel
     Glass,             // tubes
     AcceleratorGlass,  // accelerating tubes
     Glow,              // the accelerating tubes' rings
@@ -44,8 +45,8 @@ public:
     // The mesh of that surface in a tile given by its indices.
     engine::Mesh& AtTile(LookSurface surface, int tileX, int tileZ);
 
-    // One child of parent per tile ("Tile x,z"), with a renderer for each surface that has triangles; the
-    // meshes move into the renderers.
+    // Children of parent with a renderer for each surface that has triangles: per tile, "Tile x,z" for what
+    // stands on the ground and then "Ground x,z"; the meshes move into the renderers.
     void AddRenderers(engine::GameObject& parent, const LookMaterials& materials);
 
     std::size_t TriangleCount() const;

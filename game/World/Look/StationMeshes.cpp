@@ -108,6 +108,9 @@ void StationMeshes::AddSigns(Vector3 start, Vector3 end, const engine::TextLayou
         const float back = side * (PlatformGap + PlatformWidth - 0.3f);
         for (const float along : {-0.3f * f.Length, 0.3f * f.Length}) {
             AddBoard(f.At(along, back, PlatformHeight + 2.2f), f.Right * -side, name, false, painted, lettering);
+            for (const float post : {-2.0f, 2.0f})
+                AddPainted(painted, MeshBuilder::Box({0.12f, 2.2f, 0.12f}), Swatch::SignFrame,
+                           Place(f.At(along + post, back + side * 0.12f, PlatformHeight + 1.1f), level));
         }
     }
     // Gantries over the track at both ends, each board facing the train that comes in there.

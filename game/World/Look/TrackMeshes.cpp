@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <cstdint>
 
 #include "World/Look/LookPalette.h"
 
@@ -22,20 +23,14 @@ constexpr std::array<Vector2, 8> RailProfile = {{{-0.09f, -0.2f}, {0.09f, -0.2f}
 constexpr std::array<Vector2, 4> BallastProfile = {{{-2.5f, -TrackMeshes::BedDepth - 0.1f}, {2.5f, -TrackMeshes::BedDepth - 0.1f},
                                                     {1.7f, -0.3f}, {-1.7f, -0.3f}}};
 constexpr std::array<Vector2, 4> DeckProfile = {{{-1.9f, -0.5f}, {1.9f, -0.5f}, {1.9f, -0.34f}, {-1.9f, -0.34f}}};
-constexpr Vector3 SleeperSize{2.7f, 0.16f, 0.32f};
-constexpr float SleeperMiddle = -0.28f;  // its top under the rails' feet
+constexpr float BedTop = -0.2f;         // the sleepers' tops, under the rails' feet
+constexpr float BedHalfWidth = 1.7f;
 constexpr float TangentReach = 0.5f;     // the chord that gives the direction at a point
 
 Vector3 PointAt(const BezierPath& path, float distance, Vector3& rotation) {
     bool airspace = false;
     bool accelerator = false;
     return path.GetPositionByDistance(distance, rotation, airspace, accelerator);
-}
-
-void SetColumn(engine::Matrix4x4& m, int column, Vector3 v) {
-    m(0, column) = v.x;
-    m(1, column) = v.y;
-    m(2, column) = v.z;
 }
 
 void AddSwept(const std::vector<SweepFrame>& frames, std::span<const Vector2> profile, Swatch swatch, Mesh& into) {
@@ -89,32 +84,12 @@ void TrackMeshes::AddRails(const std::vector<SweepFrame>& frames, Mesh& into) {
     }
 }
 
-void TrackMeshes::AddSleepers(const BezierPath& path, float from, float to, Mesh& into) {
-    Mesh sleeper = MeshBuilder::Box(SleeperSize);
-    LookPalette::Paint(sleeper, Swatch::Sleeper);
-    const std::vector<float> wayPoints = WayPointDistances(path);
-    const int count = static_cast<int>((to - from) / SleeperSpacing);
-    // Each stretch between way points is straight: its sleepers share the axes of its middle.
-    std::size_t stretch = 0;
-    float stretchEnd = -1.0f;
-    engine::Matrix4x4 axes;
-    Vector3 up = Vector3::Up();
-    for (int k = 0; k < count; ++k) {
-        const float d = from + (static_cast<float>(k) + 0.5f) * SleeperSpacing;
-        if (d > stretchEnd) {
-            while (stretch + 1 < wayPoints.size() && wayPoints[stretch + 1] < d) ++stretch;
-            const float start = wayPoints[stretch];
-            stretchEnd = stretch + 1 < wayPoints.size() ? wayPoints[stretch + 1] : to;
-            const SweepFrame f = FrameAt(path, (start + stretchEnd) * 0.5f);
-            SetColumn(axes, 0, f.Right);
-            SetColumn(axes, 1, f.Up);
-            SetColumn(axes, 2, Vector3::Cross(f.Right, f.Up));
-            up = f.Up;
-        }
-        Vector3 rotation;
-        SetColumn(axes, 3, PointAt(path, d, rotation) + up * SleeperMiddle);
-        MeshBuilder::Append(into, sleeper, axes);
-    }
+void TrackMeshes::AddBed(const std::vector<SweepFrame>& frames, float from, Mesh& into) {
+    std::vector<SweepFrame> bed = frames;
+    for (SweepFrame& f : bed) f.Position += f.Up * BedTop;
+    Mesh strip = MeshBuilder::Strip(bed, -BedHalfWidth, BedHalfWidth);
+    for (Vector2& uv : strip.Uvs) uv.y += from;
+    MeshBuilder::Append(into, strip);
 }
 
 void TrackMeshes::AddBallast(const std::vector<SweepFrame>& frames, Mesh& into) {
@@ -123,4 +98,30 @@ void TrackMeshes::AddBallast(const std::vector<SweepFrame>& frames, Mesh& into) 
 
 void TrackMeshes::AddDeck(const std::vector<SweepFrame>& frames, Mesh& into) {
     AddSwept(frames, DeckProfile, Swatch::Deck, into);
+}
+
+std::shared_ptr<const engine::Texture> TrackMeshes::BedTexture() {
+    constexpr int Width = 32;   // across the bed
+    constexpr int Length = 24;  // along one sleeper spacing
+    // The sleeper's share of the bed: across, its length over the bed's width; along, its width over the spacing.
+    constexpr float SleeperAcross = 2.7f / (2.0f * BedHalfWidth);
+    constexpr float SleeperAlong = 0.32f / SleeperSpacing;
+    std::vector<std::uint8_t> pixels(static_cast<std::size_t>(Width * Length) * 4, 255);
+    for (int y = 0; y < Length; ++y) {
+        for (int x = 0; x < Width; ++x) {
+            const float u = (static_cast<float>(x) + 0.5f) / Width;
+            const float v = (static_cast<float>(y) + 0.5f) / Length;
+            const bool sleeper = std::fabs(u - 0.5f) < SleeperAcross * 0.5f && std::fabs(v - 0.5f) < SleeperAlong * 0.5f;
+            // Gravel and wood grain from a cheap hash of the pixel.
+            const std::uint32_t h = (static_cast<std::uint32_t>(x) * 73856093u) ^ (static_cast<std::uint32_t>(y) * 19349663u);
+            const float grain = static_cast<float>((h ^ (h >> 13)) & 0x3fu) / 63.0f - 0.5f;
+            const engine::Color c = sleeper ? engine::Color::FromBytes(0x5a, 0x45, 0x35) : engine::Color::FromBytes(0x8a, 0x82, 0x76);
+            const float shade = 1.0f + grain * (sleeper ? 0.12f : 0.35f);
+            const std::size_t at = static_cast<std::size_t>(y * Width + x) * 4;
+            pixels[at] = static_cast<std::uint8_t>(std::clamp(c.r * shade, 0.0f, 1.0f) * 255.0f);
+            pixels[at + 1] = static_cast<std::uint8_t>(std::clamp(c.g * shade, 0.0f, 1.0f) * 255.0f);
+            pixels[at + 2] = static_cast<std::uint8_t>(std::clamp(c.b * shade, 0.0f, 1.0f) * 255.0f);
+        }
+    }
+    return std::make_shared<const engine::Texture>(Width, Length, std::move(pixels), engine::TextureWrap::Repeat);
 }

@@ -63,6 +63,7 @@ std::vector<ShapeCase> Shapes() {
         // Each side of the swept block faces away from the path's centre line at its height.
         {"sweep", MeshBuilder::Sweep(Bend, Block), 3 * 8, 2 * 4 * 2, nullptr},
         {"height field", MeshBuilder::HeightField(Peak, 3, 3, 1), 4 * 6, 8, [](Vector3, Vector3) { return Vector3::Up(); }},
+        {"strip", MeshBuilder::Strip(Bend, -1, 2), 3 * 2, 2 * 2, [](Vector3, Vector3) { return Vector3::Up(); }},
         {"icosahedron", MeshBuilder::Icosahedron(2), 60, 20, [](Vector3 p, Vector3) { return p; }},
     };
 }
@@ -184,6 +185,21 @@ TEST(MeshBuilder, SweepCarriesTheProfileThroughEveryFrame) {
     }
     EXPECT_TRUE(MeshBuilder::Sweep(std::span(Bend).first(1), Block).Empty());
     EXPECT_TRUE(MeshBuilder::Sweep(Bend, std::span(Block).first(2)).Empty());
+}
+
+TEST(MeshBuilder, StripLiesAcrossEachFrameFromLeftToRight) {
+    const Mesh strip = MeshBuilder::Strip(Bend, -1, 2);
+    float along = 0.0f;
+    for (std::size_t j = 0; j < Bend.size(); ++j) {
+        const SweepFrame& f = Bend[j];
+        if (j > 0) along += Vector3::Distance(f.Position, Bend[j - 1].Position);
+        EXPECT_NEAR(Vector3::Distance(strip.Vertices[2 * j], f.Position - f.Right), 0.0f, 1e-5f);
+        EXPECT_NEAR(Vector3::Distance(strip.Vertices[2 * j + 1], f.Position + f.Right * 2.0f), 0.0f, 1e-5f);
+        EXPECT_EQ(strip.Uvs[2 * j].x, 0.0f);
+        EXPECT_EQ(strip.Uvs[2 * j + 1].x, 1.0f);
+        EXPECT_NEAR(strip.Uvs[2 * j].y, along, 1e-5f);
+    }
+    EXPECT_TRUE(MeshBuilder::Strip(std::span(Bend).first(1), -1, 1).Empty());
 }
 
 TEST(MeshBuilder, HeightFieldStandsOnItsHeightsAndRefusesAWrongGrid) {
