@@ -7,32 +7,24 @@
 #include <string>
 #include <vector>
 
+#include "World/Look/CodeTexture.h"
 #include "World/Look/LookPalette.h"
 #include "World/Look/TrackMeshes.h"
 #include "engine/MeshRenderer.h"
 
 namespace {
 
-std::uint8_t Byte(float channel) { return static_cast<std::uint8_t>(std::clamp(channel, 0.0f, 1.0f) * 255.0f + 0.5f); }
 
 // The ground's colours from the lowest (top row) to the highest, blended.
 std::shared_ptr<const engine::Texture> GroundGradient(const std::vector<engine::Color>& colours) {
     constexpr int Height = 64;
-    constexpr int Width = 2;
-    std::vector<std::uint8_t> pixels(static_cast<std::size_t>(Width * Height) * 4, 255);
-    for (int y = 0; y < Height; ++y) {
+    return CodeTexture(2, Height, engine::TextureWrap::Clamp, [&colours](int, int y) {
         const float along = static_cast<float>(y) / static_cast<float>(Height - 1) * static_cast<float>(colours.size() - 1);
         const std::size_t low = std::min(static_cast<std::size_t>(along), colours.size() - 2);
         const float t = along - static_cast<float>(low);
         const engine::Color a = colours[low], b = colours[low + 1];
-        for (int x = 0; x < Width; ++x) {
-            const std::size_t at = static_cast<std::size_t>(y * Width + x) * 4;
-            pixels[at] = Byte(a.r + (b.r - a.r) * t);
-            pixels[at + 1] = Byte(a.g + (b.g - a.g) * t);
-            pixels[at + 2] = Byte(a.b + (b.b - a.b) * t);
-        }
-    }
-    return std::make_shared<const engine::Texture>(Width, Height, std::move(pixels), engine::TextureWrap::Clamp);
+        return engine::Color{a.r + (b.r - a.r) * t, a.g + (b.g - a.g) * t, a.b + (b.b - a.b) * t};
+    });
 }
 
 std::shared_ptr<const engine::Material> MakeMaterial(std::string name, engine::Color colour, bool transparent,

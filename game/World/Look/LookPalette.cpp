@@ -1,10 +1,9 @@
 // The swatches' colours and where each sits in the palette texture.
 #include "World/Look/LookPalette.h"
 
-#include <algorithm>
+#include "World/Look/CodeTexture.h"
+
 #include <array>
-#include <cstdint>
-#include <vector>
 
 namespace {
 
@@ -36,24 +35,15 @@ constexpr std::array<engine::Color, static_cast<std::size_t>(Swatch::Lamp) + 1> 
     engine::Color::FromBytes(0xf4, 0xe8, 0xb0),  // Lamp
 };
 
-std::uint8_t Byte(float channel) { return static_cast<std::uint8_t>(std::clamp(channel, 0.0f, 1.0f) * 255.0f + 0.5f); }
 
 }  // namespace
 
 std::shared_ptr<const engine::Texture> LookPalette::MakeTexture() {
-    std::vector<std::uint8_t> pixels(static_cast<std::size_t>(Side * Side) * 4, 255);
-    for (int y = 0; y < Side; ++y) {
-        for (int x = 0; x < Side; ++x) {
-            const std::size_t cell = static_cast<std::size_t>((y / CellPixels) * CellsPerRow + x / CellPixels);
-            const engine::Color c = cell < Colours.size() ? Colours[cell] : engine::Color::White();
-            const std::size_t at = static_cast<std::size_t>(y * Side + x) * 4;
-            pixels[at] = Byte(c.r);
-            pixels[at + 1] = Byte(c.g);
-            pixels[at + 2] = Byte(c.b);
-        }
-    }
     // Clamped, so the texture has no mipmaps that would blend neighbouring cells.
-    return std::make_shared<const engine::Texture>(Side, Side, std::move(pixels), engine::TextureWrap::Clamp);
+    return CodeTexture(Side, Side, engine::TextureWrap::Clamp, [](int x, int y) {
+        const std::size_t cell = static_cast<std::size_t>((y / CellPixels) * CellsPerRow + x / CellPixels);
+        return cell < Colours.size() ? Colours[cell] : engine::Color::White();
+    });
 }
 
 engine::Vector2 LookPalette::Uv(Swatch swatch) {

@@ -6,6 +6,7 @@
 #include <cmath>
 #include <cstdint>
 
+#include "World/Look/CodeTexture.h"
 #include "World/Look/LookPalette.h"
 
 using engine::Mesh;
@@ -106,22 +107,15 @@ std::shared_ptr<const engine::Texture> TrackMeshes::BedTexture() {
     // The sleeper's share of the bed: across, its length over the bed's width; along, its width over the spacing.
     constexpr float SleeperAcross = 2.7f / (2.0f * BedHalfWidth);
     constexpr float SleeperAlong = 0.32f / SleeperSpacing;
-    std::vector<std::uint8_t> pixels(static_cast<std::size_t>(Width * Length) * 4, 255);
-    for (int y = 0; y < Length; ++y) {
-        for (int x = 0; x < Width; ++x) {
-            const float u = (static_cast<float>(x) + 0.5f) / Width;
-            const float v = (static_cast<float>(y) + 0.5f) / Length;
-            const bool sleeper = std::fabs(u - 0.5f) < SleeperAcross * 0.5f && std::fabs(v - 0.5f) < SleeperAlong * 0.5f;
-            // Gravel and wood grain from a cheap hash of the pixel.
-            const std::uint32_t h = (static_cast<std::uint32_t>(x) * 73856093u) ^ (static_cast<std::uint32_t>(y) * 19349663u);
-            const float grain = static_cast<float>((h ^ (h >> 13)) & 0x3fu) / 63.0f - 0.5f;
-            const engine::Color c = sleeper ? engine::Color::FromBytes(0x5a, 0x45, 0x35) : engine::Color::FromBytes(0x8a, 0x82, 0x76);
-            const float shade = 1.0f + grain * (sleeper ? 0.12f : 0.35f);
-            const std::size_t at = static_cast<std::size_t>(y * Width + x) * 4;
-            pixels[at] = static_cast<std::uint8_t>(std::clamp(c.r * shade, 0.0f, 1.0f) * 255.0f);
-            pixels[at + 1] = static_cast<std::uint8_t>(std::clamp(c.g * shade, 0.0f, 1.0f) * 255.0f);
-            pixels[at + 2] = static_cast<std::uint8_t>(std::clamp(c.b * shade, 0.0f, 1.0f) * 255.0f);
-        }
-    }
-    return std::make_shared<const engine::Texture>(Width, Length, std::move(pixels), engine::TextureWrap::Repeat);
+    return CodeTexture(Width, Length, engine::TextureWrap::Repeat, [](int x, int y) {
+        const float u = (static_cast<float>(x) + 0.5f) / Width;
+        const float v = (static_cast<float>(y) + 0.5f) / Length;
+        const bool sleeper = std::fabs(u - 0.5f) < SleeperAcross * 0.5f && std::fabs(v - 0.5f) < SleeperAlong * 0.5f;
+        // Gravel and wood grain from a cheap hash of the pixel.
+        const std::uint32_t h = (static_cast<std::uint32_t>(x) * 73856093u) ^ (static_cast<std::uint32_t>(y) * 19349663u);
+        const float grain = static_cast<float>((h ^ (h >> 13)) & 0x3fu) / 63.0f - 0.5f;
+        const engine::Color c = sleeper ? engine::Color::FromBytes(0x5a, 0x45, 0x35) : engine::Color::FromBytes(0x8a, 0x82, 0x76);
+        const float shade = 1.0f + grain * (sleeper ? 0.12f : 0.35f);
+        return engine::Color{c.r * shade, c.g * shade, c.b * shade};
+    });
 }
