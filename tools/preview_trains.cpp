@@ -6,11 +6,11 @@
 #include <chrono>
 #include <cstdio>
 #include <filesystem>
+#include <optional>
 #include <string>
 #include <vector>
 
-#include "Configs/ConfigLoader.h"
-#include "Trains/TrainLook.h"
+#include "App/GameContent.h"
 #include "engine/Camera.h"
 #include "engine/Engine.h"
 #include "engine/Light.h"
@@ -117,14 +117,10 @@ int main(int argc, char** argv) {
     const std::string content = argc > 2 ? argv[2] : TUBELINE_CONTENT_DIR;
     std::filesystem::create_directories(output);
 
-    const auto trains = LoadConfig<TrainsConfig>(content + "/config/TrainsConfig.json");
-    if (!trains) {
-        std::fprintf(stderr, "%s\n", trains.Error.c_str());
-        return 1;
-    }
-    const auto looks = TrainLooks::Load(content + "/config", *trains);
-    if (!looks) {
-        std::fprintf(stderr, "%s\n", looks.Error.c_str());
+    std::string error;
+    const std::optional<GameContent> shipped = GameContent::Load(content, &error);
+    if (!shipped) {
+        std::fprintf(stderr, "%s\n", error.c_str());
         return 1;
     }
     auto window = engine::CreateWindowPlatform({.Title = "Trains"});
@@ -139,9 +135,9 @@ int main(int argc, char** argv) {
     side.AddComponent<engine::Camera>().ClearColor = engine::Color::FromBytes(150, 190, 230);
 
     bool ok = true;
-    for (const TrainConfig& config : trains->TrainConfigs) {
+    for (const TrainConfig& config : shipped->Configs.Trains.TrainConfigs) {
         const std::string& id = config.TrainId;
-        ShownTrain train = BuildTrain(scene, *looks, id);
+        ShownTrain train = BuildTrain(scene, shipped->Looks, id);
         const CarriageLookParts& locomotive = train.Carriages.front();
         const CarriageLookParts& last = train.Carriages.back();
 

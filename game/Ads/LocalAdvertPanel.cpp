@@ -2,6 +2,7 @@
 #include "Ads/LocalAdvertPanel.h"
 
 #include "Ads/LocalAdNetwork.h"
+#include "Scenes/UiFactory.h"
 #include "engine/GameObject.h"
 #include "engine/Time.h"
 #include "engine/ui/Button.h"
@@ -9,20 +10,6 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
-
-namespace {
-
-engine::Text& AddLabel(engine::GameObject& parent, const char* name, engine::Vector2 at, engine::Vector2 size, float fontSize) {
-    engine::GameObject& object = parent.CreateChild(name);
-    object.AddComponent<engine::RectTransform>().Place({0.5f, 0.5f}, at, size);
-    engine::Text& text = object.AddComponent<engine::Text>();
-    text.SetFontSize(fontSize);
-    text.SetAlignment(engine::TextAlignment::Center);
-    text.SetColor(engine::Color::White());
-    return text;
-}
-
-}  // namespace
 
 LocalAdvertPanel& LocalAdvertPanel::Build(engine::GameObject& owner, LocalAdNetwork& network) {
     engine::GameObject& canvasObject = owner.CreateChild("AdvertCanvas");
@@ -32,21 +19,19 @@ LocalAdvertPanel& LocalAdvertPanel::Build(engine::GameObject& owner, LocalAdNetw
     engine::GameObject& panel = canvasObject.CreateChild("Advert");
     panel.AddComponent<engine::RectTransform>().Stretch();
     // A raycast target over the whole screen: while the advert plays the game takes no presses.
-    panel.AddComponent<engine::Image>().SetColor(engine::Color{0.05f, 0.07f, 0.12f, 0.96f});
+    panel.AddComponent<engine::Image>().SetColor(engine::Color{0.03f, 0.04f, 0.08f, 0.97f});
 
     LocalAdvertPanel& view = canvasObject.AddComponent<LocalAdvertPanel>();
     view._network = &network;
     view._panel = &panel;
-    view._title = &AddLabel(panel, "Title", {0.0f, 80.0f}, {900.0f, 80.0f}, 56.0f);
-    view._countdown = &AddLabel(panel, "Countdown", {0.0f, -20.0f}, {900.0f, 60.0f}, 36.0f);
-
-    engine::GameObject& close = panel.CreateChild("Close");
-    close.AddComponent<engine::RectTransform>().Place({1.0f, 1.0f}, {-70.0f, -70.0f}, {100.0f, 100.0f});
-    close.AddComponent<engine::Image>().SetColor(engine::Color{0.85f, 0.85f, 0.88f, 1.0f});
-    view._close = &close.AddComponent<engine::Button>();
-    engine::Text& cross = AddLabel(close, "Label", {0.0f, 0.0f}, {100.0f, 100.0f}, 56.0f);
-    cross.SetText("X");
-    cross.SetColor(engine::Color{0.1f, 0.1f, 0.12f, 1.0f});
+    UiFactory::CreateIcon(panel, "Film", UiIcon::Advert, {0.5f, 0.5f}, {0.0f, 190.0f}, 160.0f, Palette::TextMuted);
+    view._title = &UiFactory::CreateText(panel, "Title", "", {0.5f, 0.5f}, {0.0f, 40.0f}, {1000.0f, 90.0f}, TextSize::Heading);
+    view._countdown = &UiFactory::CreateText(panel, "Countdown", "", {0.5f, 0.5f}, {0.0f, -50.0f}, {1000.0f, 60.0f},
+                                             TextSize::Body);
+    view._countdown->SetColor(Palette::TextMuted);
+    view._close = &UiFactory::CreateIconButton(panel, "Close", UiIcon::Close, "", {1.0f, 1.0f},
+                                               {-KitMetrics::Margin - 48.0f, -KitMetrics::Margin - 48.0f}, {96.0f, 96.0f},
+                                               Palette::Neutral);
     view._close->OnClick.Add(&view, [net = &network] { net->CloseAdvert(); });
 
     panel.SetActive(false);

@@ -28,13 +28,16 @@ AppOptionsResult Fail(std::string error) { return AppOptionsResult{std::nullopt,
 
 std::string AppUsage() {
     return "usage: tubeline [--headless] [--frames N] [--data-dir DIR] [--screenshot FILE.png] [--seed N] [--scene NAME]\n"
-           "                [--help]\n"
+           "                [--vsync on|off] [--msaa 0|2|4|8] [--frame-stats] [--help]\n"
            "  --headless            run without a window\n"
            "  --frames N            quit after N frames (N >= 1)\n"
            "  --data-dir DIR        keep the save file and preferences in DIR\n"
            "  --screenshot FILE.png after the last frame, write what the window shows to FILE.png\n"
            "  --seed N              seed the game's random numbers with N (0 to 2^64-1)\n"
            "  --scene NAME          open the scene NAME once the main menu has started (for pictures and measures)\n"
+           "  --vsync on|off        wait for the display between frames (on by default)\n"
+           "  --msaa 0|2|4|8        smooth edges with that many samples a pixel (default: 4, off on software renderers)\n"
+           "  --frame-stats         print when the first frame is shown and, after the last, the frames' times\n"
            "  --help                show this text\n";
 }
 
@@ -49,15 +52,15 @@ AppOptionsResult ParseAppOptions(const std::vector<std::string>& args) {
             flag = flag.substr(0, eq);
         }
         const bool takesValue = flag == "--frames" || flag == "--data-dir" || flag == "--screenshot" || flag == "--seed" ||
-                                flag == "--scene";
-        const bool isSwitch = flag == "--headless" || flag == "--help";
+                                flag == "--scene" || flag == "--vsync" || flag == "--msaa";
+        const bool isSwitch = flag == "--headless" || flag == "--help" || flag == "--frame-stats";
         if (!takesValue && !isSwitch) return Fail("unknown option '" + args[i] + "'");
         if (std::find(seen.begin(), seen.end(), flag) != seen.end()) return Fail("option " + flag + " given twice");
         seen.push_back(flag);
 
         if (isSwitch) {
             if (inlineValue) return Fail("option " + flag + " takes no value");
-            (flag == "--headless" ? options.Headless : options.Help) = true;
+            (flag == "--headless" ? options.Headless : flag == "--help" ? options.Help : options.FrameStats) = true;
             continue;
         }
         std::string value;
@@ -78,6 +81,14 @@ AppOptionsResult ParseAppOptions(const std::vector<std::string>& args) {
         } else if (flag == "--data-dir") {
             if (value.empty() || value.starts_with("--")) return Fail("--data-dir needs a folder, not '" + value + "'");
             options.DataDir = value;
+        } else if (flag == "--vsync") {
+            if (value != "on" && value != "off") return Fail("--vsync needs on or off, not '" + value + "'");
+            options.VSync = value == "on";
+        } else if (flag == "--msaa") {
+            const auto samples = ParseNumber<int>(value);
+            if (!samples || (*samples != 0 && *samples != 2 && *samples != 4 && *samples != 8))
+                return Fail("--msaa needs 0, 2, 4 or 8, not '" + value + "'");
+            options.Multisampling = *samples;
         } else if (flag == "--scene") {
             if (value.empty() || value.starts_with("--")) return Fail("--scene needs a scene name, not '" + value + "'");
             options.Scene = value;

@@ -13,6 +13,9 @@ struct AppOptions {
     std::string ScreenshotPath;         // empty: no screenshot
     std::optional<std::uint64_t> Seed;  // none: seeded from the clock
     std::string Scene;                  // empty: the main menu; else the scene opened once the menu has started
+    std::optional<bool> VSync;          // none: on
+    std::optional<int> Multisampling;   // samples per pixel (0 off); none: chosen by the graphics driver
+    bool FrameStats = false;            // print start-up and frame times, for the measures in bench/
     bool Help = false;
 };
 

@@ -44,7 +44,8 @@ std::shared_ptr<const engine::AudioClip> LoadClip(const std::string& contentDir,
     const std::string path = contentDir + "/" + file;
     const std::string name = std::filesystem::path(file).stem().string();
     std::shared_ptr<engine::AudioClip> clip;
-    const std::optional<std::string> bytes = engine::Files::Exists(path) ? engine::Files::ReadAllText(path) : std::nullopt;
+    const std::optional<std::string> bytes =
+        engine::Files::Exists(path) ? engine::Files::ReadAllText(path, engine::Files::MaxBinaryFileBytes) : std::nullopt;
     const std::string error = bytes ? engine::AudioClip::TryDecode(*bytes, name, clip) : "cannot be read";
     if (!error.empty()) {
         engine::Log::Warning("AudiosConfig: sound file " + path + ": " + error + "; it stays silent");
@@ -73,9 +74,8 @@ ConfigResult<AudiosConfig> AudiosConfig::Load(const std::string& path, const std
     config.masterMixer = &mixer;
     // Optional: an asset that does not set it keeps the default.
     if (json->is_object() && json->contains("MaxTrainSoundVolume")) {
-        const auto& value = (*json)["MaxTrainSoundVolume"];
-        if (!value.is_number()) return Result::Fail(path + ": MaxTrainSoundVolume: expected a number");
-        config.MaxTrainSoundVolume = value.get<float>();
+        if (const auto bad = engine::FromJson((*json)["MaxTrainSoundVolume"], config.MaxTrainSoundVolume))
+            return Result::Fail(path + ": MaxTrainSoundVolume: " + *bad);
     }
 
     for (const char* parameter : ExposedParameters) {

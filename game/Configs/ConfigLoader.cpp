@@ -3,27 +3,21 @@
 
 #include <set>
 
+#include "Helpers/RandomHelper.h"
 #include "engine/Files.h"
 
 namespace config_detail {
 
 std::optional<engine::Json> ReadConfigJson(const std::string& path, std::string* error) {
-    if (!engine::Files::Exists(path)) {
-        *error = path + ": missing file";
-        return std::nullopt;
-    }
-    const auto text = engine::Files::ReadAllText(path);
-    if (!text) {
-        *error = path + ": cannot be read";
-        return std::nullopt;
-    }
     std::string reason;
+    const auto text = engine::Files::TryReadAllText(path, engine::Files::MaxTextFileBytes, reason);
+    if (!text) {
+        *error = path + (reason.empty() ? ": missing file" : ": cannot be read (" + reason + ")");
+        return std::nullopt;
+    }
     auto json = engine::ParseJson(*text, &reason);
     if (!json) {
-        // Keep the parser's position and reason, not its exception tag.
-        const auto at = reason.find("parse error at ");
-        if (at != std::string::npos) reason.erase(0, at + 15);
-        *error = path + ": not JSON (" + reason + ")";
+        *error = path + ": " + reason;
         return std::nullopt;
     }
     return json;
@@ -47,8 +41,25 @@ std::optional<std::string> FirstDuplicate(const std::vector<Item>& items, const 
 }  // namespace
 
 std::optional<std::string> Validate(const LocationsConfig& config) {
-    return FirstDuplicate(config.LocationConfigs, "LocationConfigs", "Id",
-                          [](const LocationsConfig::LocationConfig& c) -> const std::string& { return c.Id; });
+    if (auto duplicate = FirstDuplicate(config.LocationConfigs, "LocationConfigs", "Id",
+                                        [](const LocationsConfig::LocationConfig& c) -> const std::string& { return c.Id; }))
+        return duplicate;
+    // The task draw sums the weights of every station; beyond this the sum would not stay finite.
+    for (std::size_t i = 0; i < config.LocationConfigs.size(); ++i) {
+        const float weight = config.LocationConfigs[i].StartWeightOfStationsToDropInTask;
+        if (!(weight >= 0.0f && weight <= RandomHelper::MaxWeight))
+            return "LocationConfigs[" + std::to_string(i) + "].StartWeightOfStationsToDropInTask: must lie between 0 and " +
+                   std::to_string(static_cast<int>(RandomHelper::MaxWeight));
+    }
+    return std::nullopt;
+}
+
+std::optional<std::string> Validate(const TasksConfig& config) {
+    // Rewards are rounded up to a multiple of it, so it divides.
+    if (config.RoundingOfRewardsInGold < 1) return std::string("RoundingOfRewardsInGold: must be at least 1");
+    if (!(config.RatioOfDependenceOfRewardInGoldOnPathLength >= 0.0f))
+        return std::string("RatioOfDependenceOfRewardInGoldOnPathLength: must not be negative");
+    return std::nullopt;
 }
 
 std::optional<std::string> Validate(const ShopConfig& config) {

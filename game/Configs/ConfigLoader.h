@@ -8,6 +8,7 @@
 #include "Configs/LocationsConfig.h"
 #include "Configs/ShopConfig.h"
 #include "Configs/StationsConfig.h"
+#include "Configs/TasksConfig.h"
 #include "Configs/TrainsConfig.h"
 #include "engine/Json.h"
 
@@ -34,6 +35,7 @@ std::optional<engine::Json> ReadConfigJson(const std::string& path, std::string*
 std::optional<std::string> Validate(const LocationsConfig& config);
 std::optional<std::string> Validate(const ShopConfig& config);
 std::optional<std::string> Validate(const StationsConfig& config);
+std::optional<std::string> Validate(const TasksConfig& config);
 std::optional<std::string> Validate(const TrainsConfig& config);
 
 template <class T>

@@ -3,16 +3,49 @@
 
 #include <array>
 #include <charconv>
+#include <cstdio>
+#include <functional>
 #include <string_view>
 
+#include "Models/SerializationData/SaveRanges.h"
 #include "engine/Files.h"
 #include "engine/Log.h"
 
 namespace {
 
 constexpr const char* FileName = "/PlayerData.json";
-// Beside the save, a copy of a save that could not be read, so a new game does not destroy it.
-constexpr const char* UnreadableCopyName = "/PlayerData.unreadable.json";
+// Beside the save, copies of saves that could not be read, so a new game does not destroy them:
+// "PlayerData.unreadable.json" first, then ".2" to ".5"; a sixth pushes the oldest out.
+constexpr int UnreadableCopies = 5;
+
+std::string UnreadableCopyPath(const std::string& folder, int number) {
+    return folder + "/PlayerData.unreadable" + (number == 1 ? std::string() : "." + std::to_string(number)) + ".json";
+}
+
+// Puts a save that could not be read into the next free copy, by put (a copy of its text, or the
+// file itself moved); the path it went to, or nullopt when that failed. text, when known, lets
+// the same damaged file met again be kept once.
+std::optional<std::string> KeepUnreadableCopy(const std::string& folder, const std::function<bool(const std::string&)>& put,
+                                              const std::string* text) {
+    int free = 0;
+    for (int number = 1; number <= UnreadableCopies && free == 0; ++number) {
+        const std::string path = UnreadableCopyPath(folder, number);
+        if (!engine::Files::Exists(path))
+            free = number;
+        else if (text && engine::Files::ReadAllText(path) == *text)
+            return path;
+    }
+    if (free == 0) {
+        for (int number = 1; number < UnreadableCopies; ++number) {
+            if (::rename(UnreadableCopyPath(folder, number + 1).c_str(), UnreadableCopyPath(folder, number).c_str()) != 0)
+                return std::nullopt;
+        }
+        free = UnreadableCopies;
+    }
+    const std::string path = UnreadableCopyPath(folder, free);
+    if (!put(path)) return std::nullopt;
+    return path;
+}
 
 // The lines of an older save, read as a line reader would: "a\nb\n" is two lines, "" is none.
 class OldSaveLines {
@@ -80,14 +113,26 @@ std::int32_t GoldForOldTrain(const std::string& path, std::int32_t amount) {
 
 SerializationController::SerializationController()
     : _folder(engine::Files::PersistentDataPath()), _filePath(_folder + FileName) {
-    const auto text = engine::Files::ReadAllText(_filePath);
-    if (!text) return;
     std::string error;
-    PlayerData = FromText(*text, &error);
-    if (PlayerData) return;
-    engine::Log::Warning("Save file " + _filePath + " cannot be read (" + error + "); starting a new game, a copy is kept as " +
-                         _folder + UnreadableCopyName);
-    engine::Files::WriteAllText(_folder + UnreadableCopyName, *text);
+    const auto text = engine::Files::TryReadAllText(_filePath, engine::Files::MaxTextFileBytes, error);
+    if (!text && error.empty()) return;  // no save yet
+    if (text) {
+        PlayerData = FromText(*text, &error);
+        if (PlayerData) {
+            SaveRanges::Hold(*PlayerData);
+            return;
+        }
+    }
+    // The first save replaces the file, so what could not be read is kept aside first: a copy of
+    // its text, or the file itself when it could not even be read (too large, no permission).
+    std::optional<std::string> copy;
+    const bool isFile = engine::Files::Exists(_filePath);
+    if (text)
+        copy = KeepUnreadableCopy(_folder, [&text](const std::string& path) { return engine::Files::WriteAllText(path, *text); }, &*text);
+    else if (isFile)
+        copy = KeepUnreadableCopy(_folder, [this](const std::string& path) { return ::rename(_filePath.c_str(), path.c_str()) == 0; }, nullptr);
+    engine::Log::Warning("Save file " + _filePath + " cannot be read (" + error + "); starting a new game" +
+                         (copy ? ", a copy is kept as " + *copy : isFile ? ", and no copy of it could be kept" : ""));
 }
 
 bool SerializationController::Save() {
@@ -134,7 +179,7 @@ std::optional<::PlayerData> SerializationController::FromText(std::string_view t
     std::string reason;
     const auto json = engine::ParseJson(text, &reason);
     if (!json) {
-        if (error) *error = "not JSON: " + reason;
+        if (error) *error = reason;
         return std::nullopt;
     }
     ::PlayerData data;

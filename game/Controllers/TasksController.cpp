@@ -168,18 +168,21 @@ std::shared_ptr<RealStation> TasksController::DrawStation() {
 
 std::shared_ptr<Task> TasksController::GenerateNewTask(bool isVip,
                                                        const std::vector<std::shared_ptr<Task>>& previousTasks) {
-    // Without an acceptable pair the draws below would never end.
-    if (!HasAcceptablePair(RealStations(), previousTasks)) {
-        engine::Log::Warning(std::string("task board: no pair of unlocked stations is free for a new ") +
-                             (isVip ? "VIP" : "usual") + " task; the board stays as it is");
+    const auto noTask = [isVip](const char* why) {
+        engine::Log::Warning(std::string("task board: ") + why + " for a new " + (isVip ? "VIP" : "usual") +
+                             " task; the board stays as it is");
         return nullptr;
-    }
+    };
+    // Without an acceptable pair the draws below would never end.
+    if (!HasAcceptablePair(RealStations(), previousTasks)) return noTask("no pair of unlocked stations is free");
     std::shared_ptr<RealStation> start;
     std::shared_ptr<RealStation> finish;
     while (true) {
         start = DrawStation();
+        if (!start) return noTask("the stations' weights add up to no number a draw can use");
         do {
             finish = DrawStation();
+            if (!finish) return noTask("the stations' weights add up to no number a draw can use");
         } while (finish->Equals(*start));
         if (IsJoinedOnBoard(start->Id(), finish->Id()) ||
             IsExcludedByPrevious(start->Id(), finish->Id(), previousTasks))
@@ -195,7 +198,10 @@ std::shared_ptr<Task> TasksController::GenerateNewTask(bool isVip,
     if (!isVip) return std::make_shared<Task>(start->Id(), finish->Id(), gold);
     const std::int32_t diamonds = engine::Random::Default().Range(1, 4);
     const engine::DateTime endTime = GetVipTaskEndTime(engine::Clock::Now(), _tasksConfig.UpdateVipTasksHours);
-    return std::make_shared<Task>(start->Id(), finish->Id(), gold * 2, diamonds, endTime);
+    // Doubled in 64 bits: a reward already at the 32-bit limit stays there.
+    const std::int32_t vipGold = static_cast<std::int32_t>(std::clamp<std::int64_t>(
+        std::int64_t{gold} * 2, std::numeric_limits<std::int32_t>::min(), std::numeric_limits<std::int32_t>::max()));
+    return std::make_shared<Task>(start->Id(), finish->Id(), vipGold, diamonds, endTime);
 }
 
 void TasksController::CompleteTask(const std::shared_ptr<Task>& task) {

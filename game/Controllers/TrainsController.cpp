@@ -8,6 +8,7 @@
 #include "Controllers/LocationsController.h"
 #include "Controllers/ResourcesController.h"
 #include "Controllers/SerializationController.h"
+#include "Models/SerializationData/SaveRanges.h"
 #include "engine/Log.h"
 
 TrainsController::TrainsController(ResourcesController& resourcesController,
@@ -42,7 +43,7 @@ void TrainsController::Init(const std::vector<TrainData>& trainDatas) {
         const auto found = std::find_if(trainDatas.begin(), trainDatas.end(),
                                         [&config](const TrainData& d) { return d.TrainId == config.TrainId; });
         auto train = found != trainDatas.end()
-                         ? std::make_shared<Train>(*found, config)
+                         ? std::make_shared<Train>(SaveRanges::Hold(*found, config), config)
                          : std::make_shared<Train>(config, false, _trainsConfig.DefaultCarriagesCount);
         train->SetIsSelected(train->TrainId() == selectedId);
         if (train->IsSelected()) CurrentTrain = train;

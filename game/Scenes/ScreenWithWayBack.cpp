@@ -11,15 +11,19 @@ namespace GameScenes {
 
 using namespace SharedPanels;
 
-void BuildScreenWithWayBack(engine::Scene& scene, const std::string& name, const std::string& title) {
+engine::GameObject& BuildScreenWithWayBack(engine::Scene& scene, const std::string& name, const std::string& title) {
     engine::Canvas& canvas = UiFactory::CreateCanvas(scene, name);
     engine::GameObject& root = canvas.GameObject();
+    UiFactory::CreateBackdrop(scene);
     auto& screen = root.AddComponent<BackToMainMenu>();
     screen.ResourcesPanelView = &BuildResourcesPanel(root);
-    UiFactory::CreateText(root, "Title", title, {0.5f, 1.0f}, {0.0f, -60.0f}, {800.0f, 80.0f}, 56.0f);
-    UiFactory::CreateButton(root, "MenuButton", "MENU", {0.0f, 1.0f}, {150.0f, -60.0f}, {240.0f, 80.0f}, ButtonColor)
+    UiFactory::CreateText(root, "Title", title, {0.5f, 1.0f}, {0.0f, -70.0f}, {800.0f, 90.0f}, TextSize::Heading);
+    UiFactory::CreateIconButton(root, "MenuButton", UiIcon::Back, "MENU", {0.0f, 1.0f},
+                                {KitMetrics::Margin + 130.0f, -KitMetrics::Margin - 50.0f}, {260.0f, KitMetrics::ButtonHeight},
+                                Palette::Neutral)
         .OnClick.Add(&screen, &BackToMainMenu::BackButtonDown);
     BuildNoEnoughWindow(root);
+    return root;
 }
 
 }  // namespace GameScenes

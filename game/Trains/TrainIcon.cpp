@@ -110,7 +110,9 @@ Scene Project(const TrainLookConfig& look) {
             const float x = Vector3::Dot(v + p.Offset, ViewRight), y = Vector3::Dot(v + p.Offset, ViewUp);
             left = std::min(left, x), right = std::max(right, x), bottom = std::min(bottom, y), top = std::max(top, y);
         }
-    const float scale = std::min((CanvasWidth - 2.0f * Margin) / (right - left), (CanvasHeight - 2.0f * Margin) / (top - bottom));
+    // A look flat to the viewer still gets a finite scale.
+    const float scale = std::min((CanvasWidth - 2.0f * Margin) / std::max(right - left, 1e-3f),
+                                 (CanvasHeight - 2.0f * Margin) / std::max(top - bottom, 1e-3f));
     const float centreX = (left + right) * 0.5f, centreY = (bottom + top) * 0.5f;
 
     Scene scene;

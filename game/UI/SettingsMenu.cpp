@@ -24,22 +24,28 @@ IAudioController* SettingsMenu::AudioInUse() const {
     return MainController::Instance->AudioController.get();
 }
 
+GeneralSettingsController* SettingsMenu::GeneralSettingsInUse() const {
+    return GeneralSettings ? GeneralSettings : MainController::GeneralSettingsController.get();
+}
+
 void SettingsMenu::SettingsMenuOn() {
     // Shown as stored; nothing to store back.
-    if (MusicSlider && GeneralSettings) MusicSlider->SetValueWithoutNotify(GeneralSettings->GeneralSettings().MusicValue());
+    if (GeneralSettingsController* settings = GeneralSettingsInUse(); MusicSlider && settings)
+        MusicSlider->SetValueWithoutNotify(settings->GeneralSettings().MusicValue());
     if (IAudioController* audio = AudioInUse()) audio->PlayClickSound();
     if (SettingsScreen) SettingsScreen->SetActive(true);
 }
 
 void SettingsMenu::MusicChange() {
-    if (GeneralSettings && MusicSlider) GeneralSettings->ChangeMusicValue(MusicSlider->Value());
+    if (GeneralSettingsController* settings = GeneralSettingsInUse(); settings && MusicSlider)
+        settings->ChangeMusicValue(MusicSlider->Value());
     if (IAudioController* audio = AudioInUse()) audio->OnVolumeChange();
 }
 
 void SettingsMenu::SettingsMenuSave() {
     if (IAudioController* audio = AudioInUse()) audio->PlayClickSound();
-    if (GeneralSettings)
-        GeneralSettings->Save();
+    if (GeneralSettingsController* settings = GeneralSettingsInUse())
+        settings->Save();
     else if (MainController::SerializationController)
         MainController::SerializationController->Save();
     if (SettingsScreen) SettingsScreen->SetActive(false);

@@ -17,8 +17,9 @@ public:
     engine::Slider* MusicSlider = nullptr;      // found on MusicScroll when the menu first wakes
     engine::GameObject* SettingsScreen = nullptr;
 
-    // Where the volume is kept and the audio it is applied to. Left empty, the audio is the
-    // bootstrap's; without a settings controller the slider changes nothing.
+    // Where the volume is kept and the audio it is applied to. Left empty, both are the bootstrap's
+    // (a scene built before the bootstrap made them finds them when used); without a settings
+    // controller the slider changes nothing.
     GeneralSettingsController* GeneralSettings = nullptr;
     IAudioController* Audio = nullptr;
 
@@ -37,4 +38,5 @@ protected:
 
 private:
     IAudioController* AudioInUse() const;
+    GeneralSettingsController* GeneralSettingsInUse() const;
 };

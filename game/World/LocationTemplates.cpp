@@ -21,6 +21,7 @@
 #include "World/WayPointView.h"
 #include "engine/AnimationPlayer.h"
 #include "engine/Collider.h"
+#include "engine/Material.h"
 
 using engine::GameObject;
 using engine::Vector3;
@@ -35,6 +36,13 @@ constexpr float GateRise = 16.0f;
 constexpr float GateOpenSeconds = 0.8f;
 // Room around the track inside an underwater switcher.
 constexpr float WaterMargin = 8.0f;
+
+// The sky under water: deep blue overhead, lighter towards the surface's glow at the horizon.
+const std::shared_ptr<const engine::Material>& WaterBox() {
+    static const auto material = std::make_shared<const engine::Material>(engine::Material{
+        "WaterBox", engine::Color{0.02f, 0.16f, 0.26f}, nullptr, {1.0f, 1.0f}, false, engine::Color{0.10f, 0.38f, 0.48f}});
+    return material;
+}
 
 bool Has(const std::vector<int>& sections, int section) {
     return std::find(sections.begin(), sections.end(), section) != sections.end();
@@ -191,7 +199,7 @@ private:
         GameObject& volume = TriggerVolume(tube, "Underwater", "Untagged", size);
         volume.Transform().SetLocalPosition(right * middle.x + Vector3{0.0f, middle.y, 0.0f} + forward * middle.z);
         volume.Transform().SetLocalRotation(engine::Quaternion::LookRotation(forward));
-        volume.AddComponent<UnderwaterSwitcher>();
+        volume.AddComponent<UnderwaterSwitcher>().waterBoxMaterial = WaterBox();
     }
 
     // One portal at every border, along the track that leaves it into the location.

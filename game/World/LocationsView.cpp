@@ -32,9 +32,9 @@ bool LocationsView::Fail(const std::string& why) {
 }
 
 bool LocationsView::Init(const WorldSettings& worldSettings) {
-    std::vector<std::shared_ptr<RealStation>> stations;
-    for (const LocalPath& path : worldSettings.LocalPaths)
-        stations.insert(stations.end(), path.RealStations.begin(), path.RealStations.end());
+    // Each station once: a station that ends two stretches would otherwise also be the "second" station,
+    // and the fallback drive would go nowhere.
+    const std::vector<std::shared_ptr<RealStation>> stations = DistinctRealStations(worldSettings.LocalPaths);
 
     std::optional<std::string> startId, finishId;
     if (MainController::Instance && MainController::Instance->WorldLoadingSettings) {

@@ -31,7 +31,13 @@ enum class JsonRead {
     Strict,   // a missing member is an error (configuration assets)
 };
 
-// Parses text; nullopt (and the parser's reason in *error) when it is not JSON.
+// Deepest nesting of objects and arrays a document may have; our files need fewer than ten levels,
+// and refusing deeper ones keeps everything that walks a document (copying, writing) off the stack's end.
+constexpr std::size_t MaxJsonDepth = 256;
+
+// Parses text; nullopt when it is not JSON, holds a number beyond a double's range, or nests deeper
+// than MaxJsonDepth. *error then holds one line: "not JSON (line 1, column 5: ...)", or the member
+// at fault and why ("Items[2].Ratio: number 1e400 is out of range").
 std::optional<Json> ParseJson(std::string_view text, std::string* error = nullptr);
 
 namespace json_detail {
@@ -51,13 +57,47 @@ struct IsVector : std::false_type {};
 template <class T, class A>
 struct IsVector<std::vector<T, A>> : std::true_type {};
 
+// The float a JSON number stands for, rounded to nearest as a float literal is; nullopt beyond the
+// float range. Doubles just above the largest float still round to it (the text "3.4028235e38").
+inline std::optional<float> FloatOf(double wide) {
+    constexpr double largest = std::numeric_limits<float>::max();
+    constexpr double roundsToInfinity = 0x1.ffffffp+127;  // halfway between the largest float and 2^128
+    if (!std::isfinite(wide) || std::fabs(wide) >= roundsToInfinity) return std::nullopt;
+    // Converting a double beyond the float range is undefined, so the ends are held by hand.
+    if (wide > largest) return std::numeric_limits<float>::max();
+    if (wide < -largest) return -std::numeric_limits<float>::max();
+    return static_cast<float>(wide);
+}
+
 // Floats are written as the shortest decimal that reads back to the same float ("0.025", not
-// "0.02500000037252903").
+// "0.02500000037252903"); where that decimal, read as a double first, would not come back to the
+// very same float, the float's exact value is written instead.
 inline double ShortestFloat(float value) {
     char buffer[32];
     const auto result = std::to_chars(buffer, buffer + sizeof buffer - 1, value);
     *result.ptr = '\0';
-    return std::strtod(buffer, nullptr);
+    const double shortest = std::strtod(buffer, nullptr);
+    const std::optional<float> back = FloatOf(shortest);
+    return back && std::signbit(*back) == std::signbit(value) && *back == value ? shortest : static_cast<double>(value);
+}
+
+// The integer j holds, when it fits T; the JSON value may be signed or unsigned.
+template <class T>
+std::optional<T> IntegerOf(const Json& j) {
+    if (j.is_number_unsigned()) {
+        const std::uint64_t value = j.get<std::uint64_t>();
+        if (value > static_cast<std::uint64_t>(std::numeric_limits<T>::max())) return std::nullopt;
+        return static_cast<T>(value);
+    }
+    const std::int64_t value = j.get<std::int64_t>();
+    if constexpr (std::is_signed_v<T>) {
+        if (value < static_cast<std::int64_t>(std::numeric_limits<T>::min())) return std::nullopt;
+    } else {
+        if (value < 0) return std::nullopt;
+    }
+    if (value > 0 && static_cast<std::uint64_t>(value) > static_cast<std::uint64_t>(std::numeric_limits<T>::max()))
+        return std::nullopt;
+    return static_cast<T>(value);
 }
 
 template <class T>
@@ -119,22 +159,24 @@ void Read(const Json& j, T& value, JsonRead mode) {
         value = j.get<bool>();
     } else if constexpr (std::is_enum_v<T>) {
         if (!j.is_number_integer()) throw FieldError("expected an integer");
-        value = static_cast<T>(j.get<std::underlying_type_t<T>>());
+        const auto number = IntegerOf<std::underlying_type_t<T>>(j);
+        if (!number) throw FieldError("integer out of range");
+        value = static_cast<T>(*number);
     } else if constexpr (std::is_integral_v<T>) {
         if (!j.is_number_integer()) throw FieldError("expected an integer");
-        if (j.is_number_unsigned() ? j.get<std::uint64_t>() > static_cast<std::uint64_t>(std::numeric_limits<T>::max())
-                                   : (j.get<std::int64_t>() < static_cast<std::int64_t>(std::numeric_limits<T>::min()) ||
-                                      (j.get<std::int64_t>() > 0 && static_cast<std::uint64_t>(j.get<std::int64_t>()) >
-                                                                        static_cast<std::uint64_t>(std::numeric_limits<T>::max()))))
-            throw FieldError("integer out of range");
-        value = j.get<T>();
-    } else if constexpr (std::is_floating_point_v<T>) {
+        const auto number = IntegerOf<T>(j);
+        if (!number) throw FieldError("integer out of range");
+        value = *number;
+    } else if constexpr (std::is_same_v<T, float>) {
         if (!j.is_number()) throw FieldError("expected a number");
-        // Converting a double beyond the target's range is undefined, so it is refused here.
+        const auto number = FloatOf(j.get<double>());
+        if (!number) throw FieldError("number out of range");
+        value = *number;
+    } else if constexpr (std::is_same_v<T, double>) {
+        if (!j.is_number()) throw FieldError("expected a number");
         const double wide = j.get<double>();
-        if (!std::isfinite(wide) || std::fabs(wide) > static_cast<double>(std::numeric_limits<T>::max()))
-            throw FieldError("number out of range");
-        value = static_cast<T>(wide);
+        if (!std::isfinite(wide)) throw FieldError("number out of range");
+        value = wide;
     } else if constexpr (std::is_same_v<T, std::string>) {
         if (!j.is_string()) throw FieldError("expected a text");
         value = j.get<std::string>();

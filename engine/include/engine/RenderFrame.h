@@ -44,6 +44,10 @@ struct UiQuad {
     Vector2 Min;
     Vector2 Max;
     std::shared_ptr<const Sprite> Image;
+    // The part of the sprite shown, in 0..1 of its rectangle from its top-left corner (a sliced
+    // image is nine quads, each showing one part of the same sprite).
+    Vector2 SpriteUvMin{0.0f, 0.0f};
+    Vector2 SpriteUvMax{1.0f, 1.0f};
     Color Tint = Color::White();
     // Horizontal fill from the left, 0..1 (images with a fill amount); 1 draws the whole quad.
     float FillAmount = 1.0f;

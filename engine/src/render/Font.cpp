@@ -4,12 +4,11 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
-#include <fstream>
-#include <iterator>
 
 #include <ft2build.h>
 #include FT_FREETYPE_H
 
+#include "engine/Files.h"
 #include "engine/Log.h"
 
 namespace engine {
@@ -116,15 +115,16 @@ Font::~Font() = default;
 
 std::shared_ptr<Font> Font::Load(const std::filesystem::path& file) {
     std::shared_ptr<Font> font(new Font());
-    std::ifstream in(file, std::ios::binary);
-    if (!in) {
-        Log::Warning("Font " + file.string() + " cannot be opened; text will not be drawn");
+    std::string reason;
+    std::optional<std::string> bytes = Files::TryReadAllText(file.string(), Files::MaxBinaryFileBytes, reason);
+    if (!bytes) {
+        Log::Warning("Font " + file.string() + (reason.empty() ? " cannot be opened" : " cannot be read (" + reason + ")") +
+                     "; text will not be drawn");
         return font;
     }
-    std::string bytes{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
     auto info = std::make_unique<FontInfo>();
     // FreeType reads the bytes in place, so they move into the font before the face is made.
-    font->_data = std::move(bytes);
+    font->_data = std::move(*bytes);
     const bool loaded =
         !font->_data.empty() && FT_Init_FreeType(&info->Library) == 0 &&
         FT_New_Memory_Face(info->Library, reinterpret_cast<const FT_Byte*>(font->_data.data()),

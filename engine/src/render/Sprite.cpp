@@ -21,6 +21,15 @@ Sprite::Sprite(std::shared_ptr<const Texture> texture, int x, int y, int w, int 
     _pixelSize = {static_cast<float>(x1 - x0), static_cast<float>(y1 - y0)};
 }
 
+Sprite::Sprite(std::shared_ptr<const Texture> texture, int x, int y, int w, int h, SpriteBorder border)
+    : Sprite(std::move(texture), x, y, w, h) {
+    const auto held = [](float v, float limit) { return std::clamp(v, 0.0f, limit); };
+    _border.Left = held(border.Left, _pixelSize.x);
+    _border.Right = held(border.Right, _pixelSize.x - _border.Left);
+    _border.Bottom = held(border.Bottom, _pixelSize.y);
+    _border.Top = held(border.Top, _pixelSize.y - _border.Bottom);
+}
+
 std::shared_ptr<const Sprite> Sprite::Load(const std::filesystem::path& file, Color fallback) {
     return std::make_shared<const Sprite>(Texture::Load(file, fallback, TextureWrap::Clamp));
 }

@@ -3,6 +3,7 @@
 
 #include <atomic>
 #include <cerrno>
+#include <csignal>
 #include <cstdlib>
 #include <cstring>
 #include <filesystem>
@@ -59,10 +60,15 @@ bool WriteFully(int fd, std::string_view text) {
     return true;
 }
 
-// A name of our own next to the target, so the rename stays within one file system.
+std::string FileName(const std::string& path) {
+    return path.substr(path.rfind('/') == std::string::npos ? 0 : path.rfind('/') + 1);
+}
+
+// A name of our own next to the target, so the rename stays within one file system:
+// ".<name>.tmp<pid>_<n>", which RemoveStaleTemporaries recognises.
 int CreateTemporaryFile(const std::string& path, std::string& tempPath) {
     const std::string folder = ParentFolder(path);
-    const std::string name = path.substr(path.rfind('/') == std::string::npos ? 0 : path.rfind('/') + 1);
+    const std::string name = FileName(path);
     for (int attempt = 0; attempt < 16; ++attempt) {
         tempPath = folder + "/." + name + ".tmp" + std::to_string(::getpid()) + "_" +
                    std::to_string(g_tempCounter.fetch_add(1));
@@ -71,6 +77,23 @@ int CreateTemporaryFile(const std::string& path, std::string& tempPath) {
     }
     errno = EEXIST;
     return -1;
+}
+
+// The process id in a temporary file's name of our pattern, or nullopt for any other name.
+std::optional<long> TemporaryFileOwner(const std::string& name) {
+    if (name.size() < 2 || name[0] != '.') return std::nullopt;
+    const std::size_t tmp = name.rfind(".tmp");
+    if (tmp == std::string::npos || tmp < 2) return std::nullopt;
+    const std::size_t underscore = name.find('_', tmp);
+    const auto digits = [&name](std::size_t from, std::size_t to) {
+        if (from >= to || to - from > 18) return false;
+        for (std::size_t i = from; i < to; ++i)
+            if (name[i] < '0' || name[i] > '9') return false;
+        return true;
+    };
+    if (underscore == std::string::npos || !digits(tmp + 4, underscore) || !digits(underscore + 1, name.size()))
+        return std::nullopt;
+    return std::stol(name.substr(tmp + 4, underscore - tmp - 4));
 }
 
 void SyncFolder(const std::string& folder, const std::string& path) {
@@ -123,26 +146,47 @@ std::string Files::DefaultPersistentDataPath() {
     return homePath + "/.local/share/tubeline";
 }
 
-std::optional<std::string> Files::ReadAllText(const std::string& path) {
-    const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
+std::optional<std::string> Files::ReadAllText(const std::string& path, std::size_t maxBytes) {
+    std::string reason;
+    std::optional<std::string> text = TryReadAllText(path, maxBytes, reason);
+    if (!text && !reason.empty()) Log::Warning("Cannot read " + path + ": " + reason);
+    return text;
+}
+
+std::optional<std::string> Files::TryReadAllText(const std::string& path, std::size_t maxBytes, std::string& reason) {
+    reason.clear();
+    // Not blocking: a pipe put in a file's place must not hang the start.
+    const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK | O_NOCTTY);
     if (fd < 0) {
-        if (errno != ENOENT) Log::Warning("Cannot read " + path + ": " + ErrorText(errno));
+        if (errno != ENOENT) reason = ErrorText(errno);
         return std::nullopt;
+    }
+    struct stat info {};
+    if (::fstat(fd, &info) != 0) {
+        reason = ErrorText(errno);
+    } else if (S_ISDIR(info.st_mode)) {
+        reason = "it is a folder, not a file";
+    } else if (!S_ISREG(info.st_mode)) {
+        reason = "it is not a regular file";
+    } else if (static_cast<std::uintmax_t>(info.st_size) > maxBytes) {
+        reason = "it is larger than " + std::to_string(maxBytes) + " bytes, more than any such file can be";
     }
     std::string text;
     char buffer[65536];
-    for (;;) {
+    while (reason.empty()) {
         const ssize_t got = ::read(fd, buffer, sizeof buffer);
         if (got == 0) break;
         if (got < 0) {
-            if (errno == EINTR) continue;
-            Log::Warning("Cannot read " + path + ": " + ErrorText(errno));
-            ::close(fd);
-            return std::nullopt;
+            if (errno == EINTR || errno == EAGAIN) continue;
+            reason = ErrorText(errno);
+            break;
         }
         text.append(buffer, static_cast<std::size_t>(got));
+        // A file that grows while it is read is held to the same limit.
+        if (text.size() > maxBytes) reason = "it is larger than " + std::to_string(maxBytes) + " bytes, more than any such file can be";
     }
     ::close(fd);
+    if (!reason.empty()) return std::nullopt;
     return text;
 }
 
@@ -199,6 +243,54 @@ bool Files::Delete(const std::string& path) {
         return false;
     }
     return true;
+}
+
+bool Files::CanWrite(const std::string& path, std::string& reason) {
+    struct stat info {};
+    if (::lstat(path.c_str(), &info) == 0 && !S_ISREG(info.st_mode) && !S_ISLNK(info.st_mode)) {
+        reason = path + " is " + (S_ISDIR(info.st_mode) ? "a folder" : "not a regular file");
+        return false;
+    }
+    if (::stat(path.c_str(), &info) == 0 && !S_ISREG(info.st_mode)) {
+        reason = path + " links to something that is not a regular file";
+        return false;
+    }
+    std::string probe;
+    const int fd = CreateTemporaryFile(ParentFolder(path) + "/write-check", probe);
+    if (fd < 0) {
+        reason = "cannot create a file in " + ParentFolder(path) + ": " + ErrorText(errno);
+        return false;
+    }
+    const bool written = WriteFully(fd, "ok");
+    const int error = errno;
+    ::close(fd);
+    ::unlink(probe.c_str());
+    if (!written) {
+        reason = "cannot write a file in " + ParentFolder(path) + ": " + ErrorText(error);
+        return false;
+    }
+    return true;
+}
+
+int Files::RemoveStaleTemporaries(const std::string& folder) {
+    std::error_code error;
+    int removed = 0;
+    for (std::filesystem::directory_iterator it(folder, error), end; !error && it != end; it.increment(error)) {
+        const std::filesystem::directory_entry& entry = *it;
+        const std::optional<long> owner = TemporaryFileOwner(entry.path().filename().string());
+        std::error_code notFile;
+        if (!owner || !entry.is_regular_file(notFile)) continue;
+        // A write of another copy of the game that is running now is left alone; a reused
+        // process id only delays the clean-up to a later start.
+        const bool ownerRunning = *owner != ::getpid() && *owner > 0 && *owner <= INT32_MAX &&
+                                  (::kill(static_cast<pid_t>(*owner), 0) == 0 || errno == EPERM);
+        if (ownerRunning) continue;
+        if (::unlink(entry.path().c_str()) == 0) ++removed;
+    }
+    if (removed > 0)
+        Log::Info("Removed " + std::to_string(removed) + " temporary file" + (removed == 1 ? "" : "s") + " left in " + folder +
+                  " by writes that were cut short");
+    return removed;
 }
 
 }  // namespace engine

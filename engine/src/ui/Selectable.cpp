@@ -1,9 +1,10 @@
-// Interactable state, its tint, and the pointer down and up events.
+// Interactable state, its tint and sprite, and the pointer down and up events.
 #include "engine/ui/Selectable.h"
 
 #include "engine/GameObject.h"
 #include "engine/ReferenceMap.h"
 #include "engine/ui/Graphic.h"
+#include "engine/ui/Image.h"
 #include "engine/ui/UiSystem.h"
 
 namespace engine {
@@ -12,6 +13,7 @@ Selectable::Selectable(const Selectable& other)
     : Behaviour(other),
       _targetGraphic(other._targetGraphic),
       _colors(other._colors),
+      _sprites(other._sprites),
       _targetChosen(other._targetChosen),
       _interactable(other._interactable) {}
 
@@ -26,7 +28,10 @@ void Selectable::SetInteractable(bool interactable) {
 }
 
 void Selectable::SetTargetGraphic(Graphic* graphic) {
-    if (_targetGraphic && _targetGraphic != graphic) _targetGraphic->SetStateTint(Color::White());
+    if (_targetGraphic && _targetGraphic != graphic) {
+        _targetGraphic->SetStateTint(Color::White());
+        if (auto* image = dynamic_cast<Image*>(_targetGraphic)) image->SetStateSprite(nullptr);
+    }
     _targetGraphic = graphic;
     _targetChosen = true;
     ApplyTint();
@@ -35,6 +40,17 @@ void Selectable::SetTargetGraphic(Graphic* graphic) {
 void Selectable::SetColors(const SelectableColors& colors) {
     _colors = colors;
     ApplyTint();
+}
+
+void Selectable::SetSprites(SelectableSprites sprites) {
+    _sprites = std::move(sprites);
+    ApplyTint();
+}
+
+SelectionState Selectable::State() const {
+    if (!_interactable) return SelectionState::Disabled;
+    if (_pressed) return SelectionState::Pressed;
+    return _hovered ? SelectionState::Highlighted : SelectionState::Normal;
 }
 
 bool Selectable::AcceptsUiPointer() const { return _interactable && IsLive(); }
@@ -49,6 +65,16 @@ void Selectable::OnUiPointerUp(const UiPointerEvent&) {
     _pressed = false;
     ApplyTint();
     OnPointerUp.Invoke();
+}
+
+void Selectable::OnUiPointerEnter() {
+    _hovered = true;
+    ApplyTint();
+}
+
+void Selectable::OnUiPointerExit() {
+    _hovered = false;
+    ApplyTint();
 }
 
 void Selectable::RemapReferences(const ReferenceMap& map) { map.Remap(_targetGraphic); }
@@ -72,13 +98,23 @@ void Selectable::Start() {
 
 void Selectable::OnDisable() {
     _pressed = false;
+    _hovered = false;
     if (UiSystem* ui = UiSystem::Of(GetEngine())) ui->Forget(*this);
     ApplyTint();
 }
 
 void Selectable::ApplyTint() {
     if (_targetGraphic == nullptr) return;
-    _targetGraphic->SetStateTint(!_interactable ? _colors.Disabled : (_pressed ? _colors.Pressed : _colors.Normal));
+    Color tint = _colors.Normal;
+    std::shared_ptr<const Sprite> sprite;
+    switch (State()) {
+        case SelectionState::Normal: break;
+        case SelectionState::Highlighted: tint = _colors.Highlighted, sprite = _sprites.Highlighted; break;
+        case SelectionState::Pressed: tint = _colors.Pressed, sprite = _sprites.Pressed; break;
+        case SelectionState::Disabled: tint = _colors.Disabled, sprite = _sprites.Disabled; break;
+    }
+    _targetGraphic->SetStateTint(tint);
+    if (auto* image = dynamic_cast<Image*>(_targetGraphic)) image->SetStateSprite(std::move(sprite));
 }
 
 }  // namespace engine

@@ -29,6 +29,11 @@ void UiSystem::AddCanvas(Canvas& canvas) {
 
 void UiSystem::RemoveCanvas(Canvas& canvas) { std::erase(_canvases, &canvas); }
 
+void UiSystem::Forget(const UiPointerHandler& handler) {
+    _router.Forget(&handler);
+    if (_hovered == &handler) _hovered = nullptr;
+}
+
 std::vector<Canvas*> UiSystem::CanvasesInOrder() const {
     std::vector<Canvas*> order;
     for (Canvas* c : _canvases) {
@@ -75,6 +80,20 @@ void UiSystem::Route(const InputEvent& event, bool& consumed) {
     if (_router.Handle(event, [this](Vector2 p) { return HitTest(p); })) consumed = true;
 }
 
+void UiSystem::UpdateHover(Vector2 mouse) {
+    if (!(mouse == _lastMouse) || _engine.Input().GetMouseButtonDown(0)) _mouseSeen = true;
+    UiPointerHandler* over = nullptr;
+    if (_mouseSeen) {
+        const UiHit hit = HitTest(mouse);
+        if (hit.Handler && hit.Handler->AcceptsUiPointer()) over = hit.Handler;
+    }
+    if (over == _hovered) return;
+    UiPointerHandler* left = _hovered;
+    _hovered = over;
+    if (left) left->OnUiPointerExit();
+    if (_hovered) _hovered->OnUiPointerEnter();
+}
+
 void UiSystem::HandleInput() {
     Input& input = _engine.Input();
     bool consumed = false;
@@ -98,6 +117,7 @@ void UiSystem::HandleInput() {
         Route(e, consumed);
         _mouseDown = false;
     }
+    UpdateHover(mouse);
     _lastMouse = mouse;
 
     for (const Touch& touch : input.Touches()) {

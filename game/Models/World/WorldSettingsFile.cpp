@@ -24,6 +24,10 @@ WayPointPtr MakeWayPoint(const WayPointRecord& record, const std::string& owner)
     if (record.Position.size() != 3) throw Broken{owner + ": a way point position needs 3 numbers"};
     for (const float v : record.Position) {
         if (!std::isfinite(v)) throw Broken{owner + ": a way point position is not a finite number"};
+        // Distances between points are summed in floats; far beyond any world they would overflow.
+        if (std::fabs(v) > WorldSettingsFile::MaxCoordinate)
+            throw Broken{owner + ": a way point position lies beyond " + std::to_string(static_cast<long>(WorldSettingsFile::MaxCoordinate)) +
+                         " from the origin"};
     }
     if (!std::isfinite(record.RotationZ)) throw Broken{owner + ": a way point RotationZ is not a finite number"};
     return std::make_shared<const WayPoint>(engine::Vector3{record.Position[0], record.Position[1], record.Position[2]},
@@ -191,7 +195,7 @@ std::optional<std::string> Load(const std::string& path, const std::vector<std::
     if (!text) return path + ": the file is missing or unreadable";
     std::string reason;
     const std::optional<Json> json = engine::ParseJson(*text, &reason);
-    if (!json) return path + ": not JSON (" + reason + ")";
+    if (!json) return path + ": " + reason;
     if (auto error = Read(*json, locationIds, settings)) return path + ": " + *error;
     return std::nullopt;
 }
@@ -199,14 +203,18 @@ std::optional<std::string> Load(const std::string& path, const std::vector<std::
 Json Write(const WorldSettings& settings) {
     WorldSettingsRecord file;
     std::map<const IStation*, std::string> keys;
-    std::map<std::string, int> idUses;
+    std::set<std::string> usedKeys;
     std::vector<std::shared_ptr<IStation>> order;
+    // The Id, or "Id~2", "Id~3"... for further stations sharing it; skipping any key already
+    // taken, even one that another station's own Id happens to spell.
     const auto keyOf = [&](const std::shared_ptr<IStation>& station) -> const std::string& {
         auto it = keys.find(station.get());
         if (it != keys.end()) return it->second;
-        const int use = ++idUses[station->Id()];
+        std::string key = station->Id();
+        for (int use = 2; usedKeys.count(key) != 0; ++use) key = station->Id() + "~" + std::to_string(use);
+        usedKeys.insert(key);
         order.push_back(station);
-        return keys[station.get()] = use == 1 ? station->Id() : station->Id() + "~" + std::to_string(use);
+        return keys[station.get()] = std::move(key);
     };
     for (const LocalPath& path : settings.LocalPaths) {
         LocalPathRecord record;

@@ -49,6 +49,9 @@ struct WorldSettingsRecord {
 
 namespace WorldSettingsFile {
 
+// The farthest a way point may lie from the origin on any axis; worlds span a few thousand units.
+constexpr float MaxCoordinate = 1e6f;
+
 // Builds the network from its stored form, checking it against the model's rules and the known location
 // ids. On failure returns one line naming the local path or station and what is wrong; `settings` is
 // then left empty.
@@ -58,7 +61,8 @@ std::optional<std::string> Read(const engine::Json& json, const std::vector<std:
 std::optional<std::string> Load(const std::string& path, const std::vector<std::string>& locationIds,
                                 WorldSettings& settings);
 
-// The stored form of a network; stations met more than once (by object) are stored once.
+// The stored form of a network; stations met more than once (by object) are stored once, each
+// under a key of its own.
 engine::Json Write(const WorldSettings& settings);
 // JSON text with one way point per line, for files that stay readable in a diff.
 std::string Format(const engine::Json& json);

@@ -163,10 +163,12 @@ TEST(Font, DamagedFontFilesNeverCrashAndDrawAtMostBlanks) {
         {"offsets-past-end.ttf", withTables([&](std::string& f, std::size_t entry) { put32(f, entry + 8, 0x7FFFFF00u); })},
         {"lengths-past-end.ttf", withTables([&](std::string& f, std::size_t entry) { put32(f, entry + 12, 0xFFFFFFF0u); })},
         {"glyphs-zeroed.ttf", good.substr(0, good.size() / 2) + std::string(good.size() - good.size() / 2, '\0')},
+        {"endless.ttf", ""},  // a link to an endless device is not read at all
     };
+    std::filesystem::create_symlink("/dev/zero", folder.File("endless.ttf"));
     for (const Case& c : cases) {
         SCOPED_TRACE(c.Name);
-        folder.Write(c.Name, c.Bytes);
+        if (!c.Bytes.empty()) folder.Write(c.Name, c.Bytes);
         LogCapture log;
         const auto font = Font::Load(folder.File(c.Name));
         const TextLayout layout = font->Layout("SPEED: 120 \xD0\x94", 24, 100);

@@ -3,6 +3,10 @@
 
 #include <filesystem>
 
+#include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
 #include <gtest/gtest.h>
 
 #include "engine/services/LogCapture.h"
@@ -100,6 +104,56 @@ TEST_F(FilesTest, DataFolderIsCreatedWithItsParentsAndKeptWithoutTrailingSlash) 
     EXPECT_FALSE(engine::Files::SetPersistentDataPath(""));
     EXPECT_EQ(engine::Files::PersistentDataPath(), folder) << "a refused folder keeps the one chosen before";
     EXPECT_EQ(_log.Warnings.size(), 2u);
+}
+
+TEST_F(FilesTest, OnlyRegularFilesWithinTheLimitAreReadEachWithOneWarning) {
+    std::filesystem::create_symlink("/dev/zero", _folder.File("zero.json"));
+    ASSERT_EQ(::mkfifo(_folder.File("pipe.json").c_str(), 0600), 0);
+    _folder.Write("small.json", "{}");
+    std::filesystem::resize_file(_folder.File("small.json"), engine::Files::MaxTextFileBytes + 1);  // sparse
+    for (const char* name : {"zero.json", "pipe.json", "small.json"}) {
+        _log.Warnings.clear();
+        EXPECT_FALSE(engine::Files::ReadAllText(_folder.File(name))) << name;
+        ASSERT_EQ(_log.Warnings.size(), 1u) << name;
+        EXPECT_NE(_log.Warnings[0].find(name), std::string::npos);
+    }
+    _folder.Write("font.ttf", std::string(100, 'x'));
+    std::string reason;
+    EXPECT_FALSE(engine::Files::TryReadAllText(_folder.File("font.ttf"), 99, reason));
+    EXPECT_NE(reason.find("larger than 99 bytes"), std::string::npos) << reason;
+    EXPECT_EQ(engine::Files::TryReadAllText(_folder.File("font.ttf"), 100, reason), std::string(100, 'x'));
+    EXPECT_FALSE(engine::Files::TryReadAllText(_folder.File("missing"), 100, reason));
+    EXPECT_TRUE(reason.empty());
+}
+
+TEST_F(FilesTest, StaleTemporariesOfOurPatternAreRemovedAndLiveOnesKept) {
+    const pid_t child = ::fork();
+    if (child == 0) ::_exit(0);
+    ::waitpid(child, nullptr, 0);  // a process id that no longer runs
+    const std::string dead = std::to_string(child), self = std::to_string(::getpid()), live = std::to_string(::getppid());
+    const std::vector<std::string> stale = {".PlayerData.json.tmp" + dead + "_0", ".prefs.json.tmp" + self + "_12"};
+    const std::vector<std::string> kept = {".PlayerData.json.tmp" + live + "_3", "PlayerData.json.tmp" + dead + "_0",
+                                           ".PlayerData.json.tmp_1", ".notes.tmp" + dead, "PlayerData.json"};
+    for (const auto& name : stale) _folder.Write(name, "{");
+    for (const auto& name : kept) _folder.Write(name, "{");
+    EXPECT_EQ(engine::Files::RemoveStaleTemporaries(_folder.Path()), 2);
+    std::vector<std::string> expected = kept;
+    std::sort(expected.begin(), expected.end());
+    EXPECT_EQ(Names(_folder.Path()), expected);
+    EXPECT_EQ(engine::Files::RemoveStaleTemporaries(_folder.File("missing")), 0);
+}
+
+TEST_F(FilesTest, CanWriteRefusesAFolderInTheFilesPlaceAndAFolderThatTakesNoFile) {
+    std::string reason;
+    EXPECT_TRUE(engine::Files::CanWrite(_folder.File("PlayerData.json"), reason)) << reason;
+    _folder.Write("prefs.json", "{}");
+    EXPECT_TRUE(engine::Files::CanWrite(_folder.File("prefs.json"), reason)) << reason;
+    std::filesystem::create_directory(_folder.File("PlayerData.json"));
+    EXPECT_FALSE(engine::Files::CanWrite(_folder.File("PlayerData.json"), reason));
+    EXPECT_NE(reason.find("is a folder"), std::string::npos) << reason;
+    EXPECT_FALSE(engine::Files::CanWrite("/proc/PlayerData.json", reason));  // even root cannot add files here
+    EXPECT_NE(reason.find("cannot create a file in /proc"), std::string::npos) << reason;
+    EXPECT_EQ(Names(_folder.Path()), (std::vector<std::string>{"PlayerData.json", "prefs.json"}));
 }
 
 }  // namespace

@@ -1,4 +1,5 @@
 // Widgets in a running headless engine: drawing order, pointer routing, slider, toggle, safe area.
+#include <cmath>
 #include <memory>
 #include <string>
 #include <vector>
@@ -9,6 +10,8 @@
 #include "engine/GameObject.h"
 #include "engine/Platform.h"
 #include "engine/Scene.h"
+#include "engine/Sprite.h"
+#include "engine/Texture.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
@@ -272,28 +275,163 @@ TEST_F(Widgets, ReleaseAwayFromTheButtonOrAfterItWasDisabledDoesNotClick) {
     EXPECT_TRUE(clicks.empty());
 }
 
-TEST_F(Widgets, ButtonTintsItsImageWhilePressedAndWhileNotInteractable) {
+TEST_F(Widgets, ButtonTintsItsImageByItsState) {
     GameObject& o = Box("Start", {100, 100}, {300, 200});
     Button& button = o.AddComponent<Button>();  // before its image: it still finds it
     Image& image = o.AddComponent<Image>();
     const Color green(0.2f, 0.8f, 0.2f);
     image.SetColor(green);
+    const auto times = [&green](Color tint) { return Color(green.r * tint.r, green.g * tint.g, green.b * tint.b, tint.a); };
     engine.Tick();
-    EXPECT_EQ(image.DrawColor(), green);
+    EXPECT_EQ(image.DrawColor(), green) << "a mouse that has not moved yet hovers nothing";
 
+    Mouse(InputEventType::MouseMove, {150, 150});
+    engine.Tick();
+    EXPECT_TRUE(button.IsHighlighted());
+    EXPECT_EQ(image.DrawColor(), times(button.Colors().Highlighted));
     Mouse(InputEventType::MouseButtonDown, {150, 150});
     engine.Tick();
-    const Color pressed = button.Colors().Pressed;
-    EXPECT_EQ(image.DrawColor(), Color(green.r * pressed.r, green.g * pressed.g, green.b * pressed.b, 1.0f));
+    EXPECT_EQ(button.State(), SelectionState::Pressed);
+    EXPECT_EQ(image.DrawColor(), times(button.Colors().Pressed));
     Mouse(InputEventType::MouseButtonUp, {150, 150});
+    engine.Tick();
+    EXPECT_EQ(image.DrawColor(), times(button.Colors().Highlighted));
+    Mouse(InputEventType::MouseMove, {500, 500});
     engine.Tick();
     EXPECT_EQ(image.DrawColor(), green);
 
     button.SetInteractable(false);
-    const Color disabled = button.Colors().Disabled;
-    EXPECT_EQ(Drawn()[0].Quad.Tint, Color(green.r * disabled.r, green.g * disabled.g, green.b * disabled.b, disabled.a));
+    Mouse(InputEventType::MouseMove, {150, 150});
+    EXPECT_EQ(Drawn()[0].Quad.Tint, times(button.Colors().Disabled));
+    EXPECT_FALSE(button.IsHighlighted()) << "a button that takes no input is not highlighted";
     button.SetInteractable(true);
-    EXPECT_EQ(Drawn()[0].Quad.Tint, green);
+    engine.Tick();
+    EXPECT_EQ(Drawn()[0].Quad.Tint, times(button.Colors().Highlighted));
+}
+
+TEST_F(Widgets, ButtonSwapsItsImageSpriteByItsState) {
+    const auto sprite = [](Color c) { return std::make_shared<const Sprite>(Texture::Solid(c, TextureWrap::Clamp)); };
+    const auto own = sprite(Color::White());
+    const SelectableSprites states{sprite(Color(1, 1, 0)), sprite(Color(1, 0, 0)), sprite(Color(0.5f, 0.5f, 0.5f))};
+    GameObject& o = Box("Buy", {100, 100}, {300, 200});
+    Image& image = o.AddComponent<Image>();
+    image.SetSprite(own);
+    Button& button = o.AddComponent<Button>();
+    button.SetSprites(states);
+    EXPECT_EQ(Drawn()[0].Quad.Image, own);
+    Mouse(InputEventType::MouseMove, {150, 150});
+    EXPECT_EQ(Drawn()[0].Quad.Image, states.Highlighted);
+    Mouse(InputEventType::MouseButtonDown, {150, 150});
+    EXPECT_EQ(Drawn()[0].Quad.Image, states.Pressed);
+    Mouse(InputEventType::MouseButtonUp, {150, 150});
+    Mouse(InputEventType::MouseMove, {50, 50});
+    EXPECT_EQ(Drawn()[0].Quad.Image, own);
+    button.SetInteractable(false);
+    EXPECT_EQ(Drawn()[0].Quad.Image, states.Disabled);
+    EXPECT_EQ(image.GetSprite(), own) << "the image's own sprite is kept";
+}
+
+TEST_F(Widgets, HoverFollowsTheMouseToTheTopmostWidgetAndLeavesHiddenOnes) {
+    std::vector<std::string> clicks;
+    Button& back = MakeButton("Back", {100, 100}, {400, 400}, clicks);
+    Button& front = MakeButton("Front", {200, 200}, {300, 300}, clicks);
+    UiSystem* system = UiSystem::Of(&engine);
+    Mouse(InputEventType::MouseMove, {250, 250});
+    engine.Tick();
+    EXPECT_TRUE(front.IsHighlighted());
+    EXPECT_FALSE(back.IsHighlighted());
+    EXPECT_EQ(system->HoveredHandler(), &front);
+    Mouse(InputEventType::MouseMove, {120, 120});
+    engine.Tick();
+    EXPECT_FALSE(front.IsHighlighted());
+    EXPECT_TRUE(back.IsHighlighted());
+
+    back.GameObject().SetActive(false);
+    EXPECT_FALSE(back.IsHighlighted());
+    EXPECT_EQ(system->HoveredHandler(), nullptr);
+    engine.Tick();
+    EXPECT_EQ(system->HoveredHandler(), nullptr);
+    back.GameObject().SetActive(true);
+    engine.Tick();
+    EXPECT_TRUE(back.IsHighlighted()) << "the mouse still over it when it comes back";
+}
+
+TEST_F(Widgets, SlicedImageKeepsItsBorderAndStretchesItsMiddle) {
+    auto texture = std::make_shared<const Texture>(64, 64, std::vector<std::uint8_t>(64 * 64 * 4, 255), TextureWrap::Clamp);
+    auto sprite = std::make_shared<const Sprite>(texture, 0, 0, 64, 64, SpriteBorder{8, 16, 8, 24});
+    GameObject& o = Box("Panel", {100, 100}, {500, 300});  // 400 x 200
+    Image& image = o.AddComponent<Image>();
+    image.SetSprite(sprite);
+    image.SetType(ImageType::Sliced);
+    image.SetBorderScale(2.0f);  // borders of 16, 32, 16, 48 pixels
+
+    auto ui = Drawn();
+    ASSERT_EQ(ui.size(), 9u);
+    // Bottom-left corner, the middle, the top-right corner: on screen and in the sprite (v down).
+    EXPECT_EQ(ui[0].Quad.Min, Vector2(100, 100));
+    EXPECT_EQ(ui[0].Quad.Max, Vector2(116, 132));
+    EXPECT_EQ(ui[0].Quad.SpriteUvMin, Vector2(0.0f, 1.0f - 16.0f / 64.0f));
+    EXPECT_EQ(ui[0].Quad.SpriteUvMax, Vector2(8.0f / 64.0f, 1.0f));
+    EXPECT_EQ(ui[4].Quad.Min, Vector2(116, 132));
+    EXPECT_EQ(ui[4].Quad.Max, Vector2(484, 252));
+    EXPECT_EQ(ui[8].Quad.Min, Vector2(484, 252));
+    EXPECT_EQ(ui[8].Quad.Max, Vector2(500, 300));
+    EXPECT_EQ(ui[8].Quad.SpriteUvMin, Vector2(56.0f / 64.0f, 0.0f));
+    EXPECT_EQ(ui[8].Quad.SpriteUvMax, Vector2(1.0f, 24.0f / 64.0f));
+
+    // Lower than its borders: they shrink together and the middle row goes.
+    o.GetComponent<RectTransform>()->SizeDelta = {400, 40};
+    ui = Drawn();
+    ASSERT_EQ(ui.size(), 6u);
+    EXPECT_FLOAT_EQ(ui[0].Quad.Max.y, 100.0f + 40.0f * 32.0f / 80.0f);
+    EXPECT_FLOAT_EQ(ui[5].Quad.Max.y, 140.0f);
+
+    // Part-filled: the whole frame over the filled part.
+    o.GetComponent<RectTransform>()->SizeDelta = {400, 200};
+    image.SetFillAmount(0.5f);
+    ui = Drawn();
+    ASSERT_EQ(ui.size(), 9u);
+    EXPECT_FLOAT_EQ(ui[8].Quad.Max.x, 300.0f);
+    EXPECT_FLOAT_EQ(ui[8].Quad.Min.x, 284.0f);
+}
+
+TEST(Sprite, BorderIsHeldToTheSpritesSize) {
+    auto texture = Texture::Solid(Color::White(), TextureWrap::Clamp);
+    const Sprite small(texture, 0, 0, 1, 1, SpriteBorder{4, -2, 4, 0.5f});
+    EXPECT_FLOAT_EQ(small.Border().Left, 1.0f);
+    EXPECT_FLOAT_EQ(small.Border().Right, 0.0f);
+    EXPECT_FLOAT_EQ(small.Border().Bottom, 0.0f);
+    EXPECT_FLOAT_EQ(small.Border().Top, 0.5f);
+    EXPECT_FALSE(Sprite(texture).HasBorder());
+}
+
+TEST_F(Widgets, TextThatShrinksToFitIsDrawnSmallerOnlyWhenItDoesNotFit) {
+    const auto font = std::shared_ptr<const Font>(Font::Load(std::string(TUBELINE_CONTENT_DIR) + "/fonts/DejaVuSans.ttf"));
+    GameObject& o = Box("Count", {100, 100}, {240, 160});  // 140 wide
+    Text& text = o.AddComponent<Text>();
+    text.SetFont(font);
+    text.SetFontSize(40.0f);
+    text.SetShrinkToFit(true);
+    text.SetText("500");
+    EXPECT_FLOAT_EQ(Drawn()[0].Label.PixelSize, 40.0f);
+
+    text.SetText("1999998");
+    const float shrunk = Drawn()[0].Label.PixelSize;
+    EXPECT_LT(shrunk, 40.0f);
+    EXPECT_EQ(shrunk, std::floor(shrunk)) << "whole sizes, so few glyph atlases are made";
+    EXPECT_LE(font->Measure("1999998", shrunk).x, 140.0f);
+    EXPECT_GT(font->Measure("1999998", shrunk + 2.0f).x, 140.0f) << "not smaller than it needs";
+
+    text.SetText(std::string(200, 'W'));
+    EXPECT_FLOAT_EQ(Drawn()[0].Label.PixelSize, 20.0f) << "never below half its size";
+
+    // Wrapped text shrinks until its lines fit the height.
+    o.GetComponent<RectTransform>()->SizeDelta = {300, 100};
+    text.SetWrap(true);
+    text.SetText("A LONG SENTENCE THAT TAKES SEVERAL LINES AT THIS SIZE");
+    const float wrapped = Drawn()[0].Label.PixelSize;
+    EXPECT_LT(wrapped, 40.0f);
+    EXPECT_LE(font->Measure(text.GetText(), wrapped, 300.0f).y, 100.0f);
 }
 
 TEST_F(Widgets, SliderDragChangesTheValueWithinItsRangeAndReportsDownAndUp) {

@@ -91,6 +91,8 @@ TEST_F(AudiosConfigTest, AssetsTheGameMustNotStartOn) {
          "TrainAudioConfigs[0].Mixing: must not be negative"},
         {"a volume that is no number", [](engine::Json& j) { j["MaxTrainSoundVolume"] = "loud"; },
          "MaxTrainSoundVolume: expected a number"},
+        {"a volume beyond a float", [](engine::Json& j) { j["MaxTrainSoundVolume"] = 1e39; },
+         "MaxTrainSoundVolume: number out of range"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);

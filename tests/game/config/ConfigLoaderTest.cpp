@@ -1,6 +1,7 @@
 // The shipped configuration reads cleanly, and a broken asset is one line naming file, member and reason.
 #include "Configs/ConfigLoader.h"
 
+#include <filesystem>
 #include <set>
 
 #include <gtest/gtest.h>
@@ -123,6 +124,28 @@ TEST_P(ConfigErrors, NameTheFileTheMemberAndTheReason) {
     EXPECT_EQ(error, folder.Path() + "/" + c.expected);
 }
 
+// A valid tasks asset with one member's value replaced.
+std::string TasksAsset(const std::string& member, const std::string& value) {
+    engine::Json json = engine::ToJson(TasksConfig{});
+    json[member] = *engine::ParseJson(value);
+    std::string text = json.dump();
+    const std::string marker = json[member].dump();
+    if (value != marker) text.replace(text.find("\"" + member + "\":" + marker), member.size() + 3 + marker.size(), "\"" + member + "\":" + value);
+    return text;
+}
+// A valid locations asset with one location's start weight given.
+std::string LocationsAsset(const std::string& weight) {
+    return R"({"LocationConfigs": [{"Id": "loc_01", "IsAvailableAtStart": true, "LocationView": "a",
+        "RequiredUnlockedLocationIdsToUnlock": [], "StartWeightOfStationsToDropInTask": )" + weight + R"(, "UnlockCostInGold": 0}]})";
+}
+const std::string RatioBeyondADouble = TasksAsset("RatioOfDependenceOfRewardInGoldOnPathLength", "1e400");
+const std::string RoundingZero = TasksAsset("RoundingOfRewardsInGold", "0");
+const std::string NegativeRatio = TasksAsset("RatioOfDependenceOfRewardInGoldOnPathLength", "-0.5");
+const std::string HugeStartWeight = LocationsAsset("3e38");
+const std::string NegativeStartWeight = LocationsAsset("-1");
+const std::string DeepResources =
+    R"({"InitialDiamondsCount": 0, "InitialGoldCount": 0, "Notes": )" + std::string(300, '[') + std::string(300, ']') + "}";
+
 const std::string MissingWeight = TrainFile(R"(,"Weight":3.0)", "");
 const std::string TextSpeed = TrainFile(R"("EngineSpeedMax":250.0)", R"("EngineSpeedMax":"fast")");
 const std::string HeavyTrain = TrainFile(R"("Weight":3.0)", R"("Weight":100.0)");
@@ -174,6 +197,18 @@ INSTANTIATE_TEST_SUITE_P(
                     R"({"TrainIdDefault": "train_01", "StationIncomeInGoldMax": 100, "AccelerationMax": 100, "BrakingForceMax": 1,
                         "DefaultCarriagesCount": 0, "EngineSpeedMax": 500, "TrainConfigs": ["Trains/train_01.json"]})",
                     "TrainsConfig.json: DefaultCarriagesCount: must be at least 1"},
+        BrokenAsset{"NumberBeyondADouble", "TasksConfig.json", RatioBeyondADouble.c_str(),
+                    "TasksConfig.json: RatioOfDependenceOfRewardInGoldOnPathLength: number 1e400 is out of range"},
+        BrokenAsset{"NestedTooDeep", "ResourcesConfig.json", DeepResources.c_str(),
+                    "ResourcesConfig.json: Notes[0][0][0][0][0][0][0]...: nested deeper than 256 levels"},
+        BrokenAsset{"RewardsRoundedToZero", "TasksConfig.json", RoundingZero.c_str(),
+                    "TasksConfig.json: RoundingOfRewardsInGold: must be at least 1"},
+        BrokenAsset{"NegativeRewardRatio", "TasksConfig.json", NegativeRatio.c_str(),
+                    "TasksConfig.json: RatioOfDependenceOfRewardInGoldOnPathLength: must not be negative"},
+        BrokenAsset{"StartWeightBeyondAnyDraw", "LocationsConfig.json", HugeStartWeight.c_str(),
+                    "LocationsConfig.json: LocationConfigs[0].StartWeightOfStationsToDropInTask: must lie between 0 and 1000000"},
+        BrokenAsset{"NegativeStartWeight", "LocationsConfig.json", NegativeStartWeight.c_str(),
+                    "LocationsConfig.json: LocationConfigs[0].StartWeightOfStationsToDropInTask: must lie between 0 and 1000000"},
         BrokenAsset{"CarriagesTooHeavy", "Trains/train_01.json", HeavyTrain.c_str(),
                     "TrainsConfig.json: TrainConfigs[0].CarriageConfigs: the carriages of train \"train_01\" weigh so much "
                     "that the acceleration would not stay positive"},
@@ -190,5 +225,12 @@ INSTANTIATE_TEST_SUITE_P(
         BrokenAsset{"ShopWithoutGoldOffers", "ShopConfig.json", R"({"DiamondsByAds": {"ValuePurchase": 10}, "GoldByDiamonds": []})",
                     "ShopConfig.json: GoldByDiamonds: the window holds 1 to 3 offers"}),
     [](const auto& info) { return std::string(info.param.name); });
+
+TEST(ConfigLoader, AFileThatIsALinkToAnEndlessDeviceIsNotRead) {
+    TempFolder folder;
+    std::filesystem::create_symlink("/dev/zero", folder.File("ResourcesConfig.json"));
+    const auto result = LoadConfig<ResourcesConfig>(folder.File("ResourcesConfig.json"));
+    EXPECT_EQ(result.Error, folder.File("ResourcesConfig.json") + ": cannot be read (it is not a regular file)");
+}
 
 }  // namespace

@@ -113,6 +113,15 @@ TEST_F(RandomHelperTest, StationDrawHalvesTheDrawnWeightAndRaisesTheOthersAcross
     EXPECT_EQ(b->RealStationData->WeightToDropInTask, 0.5f);  // written through to the save record
 }
 
+TEST_F(RandomHelperTest, WeightsWhoseSumIsNoFloatDrawNothingAndChangeNothing) {
+    EXPECT_EQ(RandomHelper::GetRandomIndex({2e38f, 2e38f}), -1);
+    const auto a = WeightedStation("a", 3e38f);
+    const auto b = WeightedStation("b", 3e38f);
+    EXPECT_EQ(RandomHelper::GetPseudoRandomStation({a, b}, {a, b}), nullptr);
+    EXPECT_EQ(a->WeightToDropInTask(), 3e38f);
+    EXPECT_EQ(_random.Underruns(), 0u);
+}
+
 TEST_F(RandomHelperTest, AStationDrawnAgainAndAgainStopsAtAHundredth) {
     const auto low = WeightedStation("low", 0.015f);
     const auto high = WeightedStation("high", 0.0f);

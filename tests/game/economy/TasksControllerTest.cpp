@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <filesystem>
+#include <limits>
 #include <set>
 
 #include "Controllers/LocationsController.h"
@@ -249,6 +250,27 @@ TEST_F(TasksTest, RewardsFollowTheRouteLength) {
     EXPECT_EQ(tasks->Tasks[1]->RewardGoldCount(), 100);
     EXPECT_GE(tasks->Tasks[1]->RewardDiamondsCount(), 1);
     EXPECT_LE(tasks->Tasks[1]->RewardDiamondsCount(), 3);
+}
+
+TEST_F(TasksTest, RewardsAtTheIntegerLimitStayThereForVipTasksToo) {
+    Build(1, 2, 1);
+    tasksConfig.MinUnlockedLocationsCountForGenerateVipTasks = 1;
+    tasksConfig.InitialVipTaskCount = 1;
+    tasksConfig.RatioOfDependenceOfRewardInGoldOnPathLength = 1e30f;
+    Start();
+    ASSERT_EQ(tasks->Tasks.size(), 2u);
+    EXPECT_EQ(tasks->Tasks[0]->RewardGoldCount(), std::numeric_limits<std::int32_t>::max());
+    EXPECT_EQ(tasks->Tasks[1]->RewardGoldCount(), std::numeric_limits<std::int32_t>::max());
+}
+
+// Weights that no float can sum (a save edited by hand, a broken configuration) end the draw
+// with the board's usual warning instead of hanging the start.
+TEST_F(TasksTest, StationWeightsBeyondAFloatSumGiveNoTaskInsteadOfHangingTheStart) {
+    Build(1, 3, 1, 2e38f);
+    Start();
+    EXPECT_TRUE(tasks->Tasks.empty());
+    ASSERT_EQ(Warnings.size(), 1u);
+    EXPECT_NE(Warnings[0].find("task board: the stations' weights"), std::string::npos) << Warnings[0];
 }
 
 TEST_F(TasksTest, VipTasksMadeBeforeTheHourEndTodayAndAfterItTomorrow) {

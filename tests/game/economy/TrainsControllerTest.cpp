@@ -103,12 +103,12 @@ TEST_F(TrainsTest, FirstStartGivesEveryTrainTheDefaultsAndSelectsTheDefaultTrain
 TEST_F(TrainsTest, SavedSelectionWinsOverTheDefaultAndNewTrainsComeUpUnbought) {
     WriteSave(R"({"GeneralSettingsData": {"TrainIdSelected": "b"},
                   "TrainDatas": [{"TrainId": "b", "IsBought": true, "CarriagesCount": 3, "CountOfUpgradeSpeed": 2},
-                                 {"TrainId": "a", "IsBought": true, "CarriagesCount": 4}]})");
+                                 {"TrainId": "a", "IsBought": true, "CarriagesCount": 3}]})");
     Start();
     EXPECT_EQ(trains->CurrentTrain->TrainId(), "b");
     EXPECT_EQ(SelectedIds(), std::vector<std::string>{"b"});
     EXPECT_EQ(trains->GetCurrentTrainIndex(), 1);
-    EXPECT_EQ(TrainAt(0).CarriagesCount(), 4);
+    EXPECT_EQ(TrainAt(0).CarriagesCount(), 3);
     EXPECT_EQ(TrainAt(1).RealEngineSpeedMax(), 280.0f);
     EXPECT_EQ(TrainAt(1).StationIncomeInGold(), 35);
     // "c" was added to the configuration after the save.
@@ -116,6 +116,24 @@ TEST_F(TrainsTest, SavedSelectionWinsOverTheDefaultAndNewTrainsComeUpUnbought) {
     EXPECT_EQ(TrainAt(2).CarriagesCount(), 2);
     ASSERT_EQ(trains->TrainDatas().size(), 3u);
     EXPECT_EQ(trains->TrainDatas()[0].TrainId, "a");  // configuration order from now on
+}
+
+TEST_F(TrainsTest, SavedCountsBeyondTheConfigurationAreHeldToItWithOneWarningEach) {
+    WriteSave(R"({"ResourceDatas": [{"ResourceType": 0, "Count": 1}, {"ResourceType": 1, "Count": 1}],
+                  "TrainDatas": [{"TrainId": "a", "IsBought": true, "CarriagesCount": 1000, "CountOfUpgradeSpeed": 99,
+                                  "CountOfUpgradeAcceleration": -5, "CountOfUpgradeBrakingForce": 2},
+                                 {"TrainId": "b", "CarriagesCount": -1}]})");
+    Start();
+    EXPECT_EQ(Warnings.size(), 4u);
+    EXPECT_EQ(TrainAt(0).CarriagesCount(), 3);
+    EXPECT_TRUE(TrainAt(0).AreAllCarriagesBought());
+    EXPECT_EQ(TrainAt(0).TrainData().CountOfUpgradeSpeed, 3);
+    EXPECT_EQ(TrainAt(0).TrainData().CountOfUpgradeAcceleration, 0);
+    EXPECT_EQ(TrainAt(0).TrainData().CountOfUpgradeBrakingForce, 2);
+    EXPECT_EQ(TrainAt(1).CarriagesCount(), 1);
+    serialization->Save();
+    EXPECT_EQ(SavedTrain("a")["CarriagesCount"], 3);
+    EXPECT_EQ(SavedTrain("b")["CarriagesCount"], 1);
 }
 
 TEST_F(TrainsTest, RecordOfATrainNoLongerConfiguredIsKeptButNotShown) {

@@ -155,6 +155,29 @@ TEST(WorldSettingsFile, TheStoredFormKeepsTheNetwork) {
     EXPECT_EQ(read.LocalPaths[2].RealStations[0]->CurrentLocationId(), "loc_02");
 }
 
+// A linked pair sharing Id "X" stores its second station as "X~2"; a station whose own Id is
+// "X~2" must not be given the same key, or the file would refuse itself.
+TEST(WorldSettingsFile, KeysStayUniqueWhenAnIdSpellsAGeneratedKey) {
+    const auto a = Real("st_01", "loc_01", Point(0, 0, 0, 0, true), Point(10, 0, 0, 0, true));
+    const auto b = Real("st_02", "loc_02", Point(100, 0, 0, 0, true), Point(110, 0, 0, 0, true));
+    const auto spelled = Branch("X~2", "loc_01", Point(30.0f));
+    const auto e = Border("X", "loc_01", Point(60.0f));
+    const auto f = std::make_shared<BorderStation>(Point(60.0f, 0.5f), e, "X", "loc_01");
+    e->ConnectedBorderStation = f;
+    WorldSettings settings;
+    settings.LocalPaths.push_back(Stretch({a, spelled}, {{Point(20.0f)}}, "m1"));
+    settings.LocalPaths.push_back(Stretch({spelled, e}, {{Point(45.0f)}}, "m2"));
+    settings.LocalPaths.push_back(Stretch({f, b}, {{Point(80.0f)}}, "m3"));
+
+    const Json written = WorldSettingsFile::Write(settings);
+    std::set<std::string> keys;
+    for (const Json& station : written["Stations"]) EXPECT_TRUE(keys.insert(station["Key"].get<std::string>()).second);
+    WorldSettings read;
+    ASSERT_EQ(WorldSettingsFile::Read(written, LocationIds, read), std::nullopt);
+    EXPECT_EQ(WorldSettingsFile::Write(read), written);
+    EXPECT_TRUE(read.LocalPaths[1].BorderStations[0]->Equals(*read.LocalPaths[2].BorderStations[0]));
+}
+
 TEST(WorldSettingsFile, ALinkedBorderStationThatNoLocalPathNamesKeepsItsLink) {
     const auto a = Real("st_01", "loc_01", Point(0, 0, 0, 0, true), Point(10, 0, 0, 0, true));
     const auto e = Border("e", "loc_01", Point(50.0f));
@@ -222,6 +245,10 @@ TEST(WorldSettingsFile, BrokenFilesAreRefusedWithOneLineNamingTheProblem) {
         {"an id used twice", [](Json& j) { j["Stations"][1]["Id"] = "st_01"; },
          "Stations[1] \"e\": id \"st_01\" is used by another station"},
         {"a missing member", [](Json& j) { j["Stations"][0].erase("Kind"); }, "Stations[0].Kind: missing member"},
+        {"a point far beyond any world", [](Json& j) { j["LocalPaths"][0]["Tubes"][0]["WayPoints"][0]["Position"] = {1e20, 0, 0}; },
+         "LocalPaths[0] \"m1\": a way point position lies beyond 1000000 from the origin"},
+        {"a platform end beyond any world", [](Json& j) { j["Stations"][0]["WayPoints"][1]["Position"] = {0, -2e6, 0}; },
+         "Stations[0] \"st_01\": a way point position lies beyond 1000000 from the origin"},
     };
     for (const Case& c : cases) {
         Json json = good();

@@ -3,6 +3,10 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
+#include <limits>
+
+#include "Helpers/RandomHelper.h"
 #include "engine/Files.h"
 #include "engine/Log.h"
 #include "engine/services/TempFolder.h"
@@ -69,6 +73,111 @@ TEST_F(SerializationControllerTest, UnparsableSaveIsANewGameOverwrittenByTheFirs
     const SerializationController next;
     ASSERT_TRUE(next.PlayerData);
     EXPECT_EQ(next.PlayerData->ResourceDatas.at(0).Count, 500);
+}
+
+// Text that reads as no save at all: each is a new game with one warning and its copy kept.
+TEST_F(SerializationControllerTest, HostileSavesAreUnreadableWithACopyKeptNeverACrash) {
+    const std::vector<std::pair<std::string, std::string>> cases = {
+        {"a number beyond a double", R"({"GeneralSettingsData": {"MusicValue": 1e400}})"},
+        {"in an unknown member", R"({"Unknown": [1, 2, -1e400], "ResourceDatas": []})"},
+        {"deep nesting", "{\"Unknown\": " + std::string(100000, '[') + std::string(100000, ']') + "}"},
+        {"a float beyond a float", R"({"RealStationDatas": [{"Id": "st_01", "WeightToDropInTask": 1e39}]})"},
+        {"an enum beyond its integer", R"({"ResourceDatas": [{"Count": 1, "ResourceType": 4294967296}]})"},
+    };
+    for (const auto& [name, text] : cases) {
+        SCOPED_TRACE(name);
+        _warnings.clear();
+        std::filesystem::remove(_folder.File("PlayerData.unreadable.json"));
+        _folder.Write("PlayerData.json", text);
+        const SerializationController controller;
+        EXPECT_FALSE(controller.PlayerData);
+        ASSERT_EQ(_warnings.size(), 1u);
+        EXPECT_NE(_warnings[0].find("PlayerData.unreadable.json"), std::string::npos) << _warnings[0];
+        EXPECT_EQ(_folder.Read("PlayerData.unreadable.json"), text);
+    }
+}
+
+TEST_F(SerializationControllerTest, ASaveThatCannotEvenBeReadIsMovedAsideOrLeftAsALink) {
+    _folder.Write("PlayerData.json", "{}");
+    std::filesystem::resize_file(_folder.File("PlayerData.json"), engine::Files::MaxTextFileBytes + 1);
+    {
+        const SerializationController controller;
+        EXPECT_FALSE(controller.PlayerData);
+        ASSERT_EQ(_warnings.size(), 1u);
+        EXPECT_NE(_warnings[0].find("larger than"), std::string::npos) << _warnings[0];
+        EXPECT_FALSE(engine::Files::Exists(_folder.File("PlayerData.json")));
+        EXPECT_EQ(std::filesystem::file_size(_folder.File("PlayerData.unreadable.json")), engine::Files::MaxTextFileBytes + 1);
+    }
+    _warnings.clear();
+    std::filesystem::create_symlink("/dev/zero", _folder.File("PlayerData.json"));
+    SerializationController controller;
+    EXPECT_FALSE(controller.PlayerData);
+    ASSERT_EQ(_warnings.size(), 1u);
+    EXPECT_NE(_warnings[0].find("not a regular file"), std::string::npos) << _warnings[0];
+    controller.SetSources(GoldOnly(5));
+    ASSERT_TRUE(controller.Save());  // the link itself is replaced; the device is never written
+    EXPECT_TRUE(SerializationController().PlayerData);
+}
+
+TEST_F(SerializationControllerTest, EveryDamagedSaveKeepsItsOwnCopyAndTheOldestGoesAfterFive) {
+    for (int start = 1; start <= 7; ++start) {
+        _folder.Write("PlayerData.json", "{broken " + std::to_string(start));
+        const SerializationController controller;
+        EXPECT_FALSE(controller.PlayerData);
+    }
+    EXPECT_EQ(_folder.Read("PlayerData.unreadable.json"), "{broken 3");
+    EXPECT_EQ(_folder.Read("PlayerData.unreadable.2.json"), "{broken 4");
+    EXPECT_EQ(_folder.Read("PlayerData.unreadable.5.json"), "{broken 7");
+    EXPECT_FALSE(engine::Files::Exists(_folder.File("PlayerData.unreadable.6.json")));
+
+    _warnings.clear();
+    const SerializationController again;  // the same damaged file, met at the next start
+    EXPECT_EQ(_folder.Read("PlayerData.unreadable.5.json"), "{broken 7");
+    EXPECT_EQ(_folder.Read("PlayerData.unreadable.json"), "{broken 3");
+    ASSERT_EQ(_warnings.size(), 1u);
+    EXPECT_NE(_warnings[0].find("PlayerData.unreadable.5.json"), std::string::npos) << _warnings[0];
+}
+
+TEST_F(SerializationControllerTest, ValuesOutOfRangeAreHeldWithOneWarningEachAndSavedInRange) {
+    _folder.Write("PlayerData.json", R"({
+        "GeneralSettingsData": {"MusicValue": 7, "SFXValue": -0.5, "RemainingAccelerationBuffTimerSeconds": -30,
+                                "RoutesCompleted": -1},
+        "ResourceDatas": [{"Count": -20, "ResourceType": 0}, {"Count": 5, "ResourceType": 7}, {"Count": 3, "ResourceType": 1}],
+        "RealStationDatas": [{"Id": "st_01", "WeightToDropInTask": 2e38}, {"Id": "st_02", "WeightToDropInTask": -1},
+                             {"Id": "st_03", "WeightToDropInTask": 0.5}],
+        "TaskDatas": [{"RewardGoldCount": -100, "RewardDiamondsCount": -2, "StartStationId": "st_01"}]})");
+    SerializationController controller;
+    ASSERT_TRUE(controller.PlayerData);
+    EXPECT_EQ(_warnings.size(), 10u);
+    const PlayerData& data = *controller.PlayerData;
+    EXPECT_EQ(data.GeneralSettingsData.MusicValue, 1.0f);
+    EXPECT_EQ(data.GeneralSettingsData.SFXValue, 0.0f);
+    EXPECT_EQ(data.GeneralSettingsData.RemainingAccelerationBuffTimerSeconds, 0);
+    EXPECT_EQ(data.GeneralSettingsData.RoutesCompleted, 0);
+    ASSERT_EQ(data.ResourceDatas.size(), 2u);
+    EXPECT_EQ(data.ResourceDatas[0].Count, 0);
+    EXPECT_EQ(data.ResourceDatas[1].ResourceType, ResourceType::Diamond);
+    EXPECT_EQ(data.RealStationDatas[0].WeightToDropInTask, RandomHelper::MaxWeight);
+    EXPECT_EQ(data.RealStationDatas[1].WeightToDropInTask, 0.0f);
+    EXPECT_EQ(data.RealStationDatas[2].WeightToDropInTask, 0.5f);
+    EXPECT_EQ(data.TaskDatas[0].RewardGoldCount, 0);
+    EXPECT_EQ(data.TaskDatas[0].RewardDiamondsCount, 0);
+
+    ASSERT_TRUE(controller.Save());
+    _warnings.clear();
+    EXPECT_TRUE(SerializationController().PlayerData);
+    EXPECT_TRUE(_warnings.empty()) << "what was held is saved in range";
+}
+
+TEST_F(SerializationControllerTest, TheLargestFloatSurvivesASaveAndTheNextStart) {
+    _folder.Write("PlayerData.json", R"({"RealStationDatas": [{"Id": "st_01", "WeightToDropInTask": 3.4028234e38}],
+                                         "GeneralSettingsData": {"MusicValue": 1.4e-45}})");
+    SerializationController controller;
+    ASSERT_TRUE(controller.PlayerData);
+    ASSERT_TRUE(controller.Save());
+    const SerializationController next;
+    ASSERT_TRUE(next.PlayerData) << _folder.Read("PlayerData.json");
+    EXPECT_EQ(next.PlayerData->GeneralSettingsData.MusicValue, std::numeric_limits<float>::denorm_min());
 }
 
 TEST_F(SerializationControllerTest, FailedWriteKeepsTheOldFileByteForByteAndTheGameGoesOn) {

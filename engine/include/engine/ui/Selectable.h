@@ -1,6 +1,9 @@
-// The base of widgets the player presses: interactable or not, a tinted target graphic, and
-// pointer down and up events (a brake held while pressed, a slider grabbed and let go).
+// The base of widgets the player presses: interactable or not, a target graphic tinted (and its
+// sprite swapped) by the widget's state, and pointer down and up events (a brake held while
+// pressed, a slider grabbed and let go).
 #pragma once
+
+#include <memory>
 
 #include "engine/Behaviour.h"
 #include "engine/Event.h"
@@ -10,12 +13,24 @@ namespace engine {
 
 class Graphic;
 class ReferenceMap;
+class Sprite;
 
+// The state tints; the graphic's own colour is multiplied by them.
 struct SelectableColors {
     Color Normal = Color::White();
+    Color Highlighted{0.96f, 0.96f, 0.96f, 1.0f};  // the mouse over it
     Color Pressed{0.78f, 0.78f, 0.78f, 1.0f};
     Color Disabled{0.78f, 0.78f, 0.78f, 0.5f};
 };
+
+// Sprites an image target shows in a state in place of its own; none keeps its own.
+struct SelectableSprites {
+    std::shared_ptr<const Sprite> Highlighted;
+    std::shared_ptr<const Sprite> Pressed;
+    std::shared_ptr<const Sprite> Disabled;
+};
+
+enum class SelectionState { Normal, Highlighted, Pressed, Disabled };
 
 class Selectable : public Behaviour, public UiPointerHandler {
 public:
@@ -30,7 +45,13 @@ public:
     void SetTargetGraphic(Graphic* graphic);
     const SelectableColors& Colors() const { return _colors; }
     void SetColors(const SelectableColors& colors);
+    const SelectableSprites& Sprites() const { return _sprites; }
+    void SetSprites(SelectableSprites sprites);
     bool IsPressed() const { return _pressed; }
+    // The mouse is over it.
+    bool IsHighlighted() const { return _hovered; }
+    // Disabled over pressed over highlighted over normal.
+    SelectionState State() const;
 
     Event<> OnPointerDown;
     Event<> OnPointerUp;
@@ -38,6 +59,8 @@ public:
     bool AcceptsUiPointer() const override;
     void OnUiPointerDown(const UiPointerEvent& e) override;
     void OnUiPointerUp(const UiPointerEvent& e) override;
+    void OnUiPointerEnter() override;
+    void OnUiPointerExit() override;
     void RemapReferences(const ReferenceMap& map) override;
 
 protected:
@@ -52,9 +75,11 @@ private:
 
     Graphic* _targetGraphic = nullptr;
     SelectableColors _colors;
+    SelectableSprites _sprites;
     bool _targetChosen = false;  // set explicitly (even to none): no search on the object
     bool _interactable = true;
     bool _pressed = false;
+    bool _hovered = false;
 };
 
 }  // namespace engine

@@ -30,12 +30,26 @@ public:
     void SetVerticalCenter(bool centre) { _verticalCenter = centre; }
     bool Wrap() const { return _wrap; }
     void SetWrap(bool wrap) { _wrap = wrap; }
+    // Text too wide for its rectangle (too high, when it wraps) is drawn smaller until it fits,
+    // down to half its size: counters that grow, long translations.
+    bool ShrinkToFit() const { return _shrinkToFit; }
+    void SetShrinkToFit(bool shrink) { _shrinkToFit = shrink; }
 
     void AppendDrawing(std::vector<UiDrawCommand>& out, const UiRect& rect, float scale,
                        const std::optional<UiRect>& clip) const override;
 
 private:
     std::shared_ptr<const engine::Font> FontToUse() const;
+    float FittedPixelSize(const engine::Font& font, float pixelSize, Vector2 box) const;
+
+    // The last fitted size, so a label that does not change is measured once.
+    struct FitCache {
+        std::string Text;
+        const engine::Font* FontUsed = nullptr;
+        float PixelSize = 0.0f;
+        Vector2 Box;
+        float Fitted = 0.0f;
+    };
 
     std::string _text;
     std::shared_ptr<const engine::Font> _font;
@@ -43,6 +57,8 @@ private:
     TextAlignment _alignment = TextAlignment::Left;
     bool _verticalCenter = true;
     bool _wrap = false;
+    bool _shrinkToFit = false;
+    mutable FitCache _fit;
 };
 
 }  // namespace engine

@@ -26,6 +26,9 @@ public:
     virtual void OnUiPointerUp(const UiPointerEvent&) {}
     // The press ended over the handler it began on.
     virtual void OnUiPointerClick(const UiPointerEvent&) {}
+    // The mouse came over this handler, or left it (also when the handler stops taking input).
+    virtual void OnUiPointerEnter() {}
+    virtual void OnUiPointerExit() {}
     // Whether it takes input now (a button that is not interactable does not, and lets it through
     // to nobody: the press is still over the UI).
     virtual bool AcceptsUiPointer() const { return true; }

@@ -39,7 +39,9 @@ public:
     void AddCanvas(Canvas& canvas);
     void RemoveCanvas(Canvas& canvas);
     // Called by widgets that stop taking part, so a press they hold is let go.
-    void Forget(const UiPointerHandler& handler) { _router.Forget(&handler); }
+    void Forget(const UiPointerHandler& handler);
+    // The handler under the mouse that takes input now, if any (told by OnUiPointerEnter/Exit).
+    UiPointerHandler* HoveredHandler() const { return _hovered; }
 
     // Live canvases in drawing order, lowest first.
     std::vector<Canvas*> CanvasesInOrder() const;
@@ -47,13 +49,16 @@ public:
 private:
     void HandleInput();
     void Route(const InputEvent& event, bool& consumed);
+    void UpdateHover(Vector2 mouse);
 
     Engine& _engine;
     std::vector<Canvas*> _canvases;  // in the order they went live
     UiPointerRouter _router;
     std::shared_ptr<const Font> _defaultFont;
     bool _mouseDown = false;
+    bool _mouseSeen = false;  // the mouse has moved or pressed: before that its position means nothing
     Vector2 _lastMouse;
+    UiPointerHandler* _hovered = nullptr;
 };
 
 }  // namespace engine
