@@ -124,13 +124,13 @@ TEST_P(ConfigErrors, NameTheFileTheMemberAndTheReason) {
     EXPECT_EQ(error, folder.Path() + "/" + c.expected);
 }
 
-// A valid tasks asset with one member's value replaced.
+// A valid tasks asset with one member's value replaced by the text value (which may be no JSON a
+// parser would take).
 std::string TasksAsset(const std::string& member, const std::string& value) {
-    engine::Json json = engine::ToJson(TasksConfig{});
-    json[member] = *engine::ParseJson(value);
+    const engine::Json json = engine::ToJson(TasksConfig{});
+    const std::string from = "\"" + member + "\":" + json.at(member).dump();
     std::string text = json.dump();
-    const std::string marker = json[member].dump();
-    if (value != marker) text.replace(text.find("\"" + member + "\":" + marker), member.size() + 3 + marker.size(), "\"" + member + "\":" + value);
+    text.replace(text.find(from), from.size(), "\"" + member + "\":" + value);
     return text;
 }
 // A valid locations asset with one location's start weight given.
