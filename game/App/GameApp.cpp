@@ -10,9 +10,11 @@
 #include "App/AppOptions.h"
 #include "App/ContentPaths.h"
 #include "App/GameContent.h"
+#include "App/StartProblemScreen.h"
 #include "Configs/AudiosConfig.h"
 #include "Controllers/AudioController.h"
 #include "Controllers/MainController.h"
+#include "Controllers/SerializationController.h"
 #include "Scenes/GameScenes.h"
 #include "engine/AudioMixer.h"
 #include "engine/Engine.h"
@@ -57,6 +59,20 @@ int RunGameApp(const std::vector<std::string>& args, const WindowPlatformFactory
         err << "tubeline: cannot use the data folder " << options.DataDir << "\n";
         return ExitStartFailed;
     }
+    // Progress that cannot be saved would be lost on quitting, so the game does not start on it.
+    std::string unusable;
+    if (!engine::Files::CanWrite(SerializationController::DefaultFilePath(), unusable)) {
+        const std::string message = "cannot keep your progress in the data folder " + engine::Files::PersistentDataPath() +
+                                    " (" + unusable + "); choose another with --data-dir";
+        err << "tubeline: " << message << "\n";
+        if (std::unique_ptr<engine::Platform> window = options.Headless || !createWindow ? nullptr : createWindow()) {
+            ShowStartProblem(*window, "C" + message.substr(1), options.Frames);
+            if (!options.ScreenshotPath.empty()) window->SaveScreenshot(options.ScreenshotPath);
+        }
+        return ExitStartFailed;
+    }
+    // Writes cut short by a crash or a kill leave their temporary files; this start clears them.
+    engine::Files::RemoveStaleTemporaries(engine::Files::PersistentDataPath());
 
     // Read once; every controller gets its asset from here for the whole run.
     std::string contentError;

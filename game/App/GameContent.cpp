@@ -3,6 +3,7 @@
 #include "App/GameContent.h"
 
 #include "Models/World/WorldSettingsFile.h"
+#include "Trains/CarriageTemplates.h"
 #include "World/LocationTemplates.h"
 
 std::optional<GameContent> GameContent::Load(const std::string& contentDir, std::string* error) {
@@ -30,6 +31,7 @@ std::optional<GameContent> GameContent::Load(const std::string& contentDir, std:
     if (!world) return std::nullopt;
     content.World = std::move(*world);
     LocationTemplates::Register(content.Templates, content.World);
+    CarriageTemplates::Register(content.Templates, content.Configs.Trains, content.Looks);
     if (auto bad = CheckTemplateNames(TemplateUses(content.Configs, configFolder), content.Templates)) {
         if (error) *error = std::move(*bad);
         return std::nullopt;
@@ -44,6 +46,14 @@ std::vector<TemplateUse> GameContent::TemplateUses(const GameConfigs& configs, c
     for (std::size_t i = 0; i < locations.size(); ++i) {
         uses.push_back({configFolder + "/LocationsConfig.json", "LocationConfigs[" + std::to_string(i) + "].LocationView",
                         locations[i].LocationView});
+    }
+    const auto& trains = configs.Trains.TrainConfigs;
+    for (std::size_t i = 0; i < trains.size(); ++i) {
+        for (std::size_t k = 0; k < trains[i].CarriageConfigs.size(); ++k) {
+            uses.push_back({configFolder + "/TrainsConfig.json",
+                            "TrainConfigs[" + std::to_string(i) + "].CarriageConfigs[" + std::to_string(k) + "].CarriageTemplate",
+                            trains[i].CarriageConfigs[k].CarriageTemplate});
+        }
     }
     return uses;
 }

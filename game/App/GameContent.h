@@ -34,9 +34,8 @@ struct GameContent {
     // one line naming the file, the member and the reason.
     static std::optional<GameContent> Load(const std::string& contentDir, std::string* error);
 
-    // The template names the configuration uses: every location's LocationView. Each carriage's
-    // CarriageTemplate joins the list (with its train's file and "CarriageConfigs[k].CarriageTemplate")
-    // once the carriage builders are registered.
+    // The template names the configuration uses: every location's LocationView and every carriage's
+    // CarriageTemplate.
     static std::vector<TemplateUse> TemplateUses(const GameConfigs& configs, const std::string& configFolder);
     // The first use whose name the library has no template under, as one line; nothing when all resolve.
     static std::optional<std::string> CheckTemplateNames(const std::vector<TemplateUse>& uses,

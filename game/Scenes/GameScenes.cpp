@@ -6,7 +6,7 @@ namespace GameScenes {
 void Register(engine::SceneManager& scenes, const GameContent& content) {
     scenes.Register(MainMenu, [&content](engine::Scene& scene) { BuildMainMenu(scene, content); });
     scenes.Register(Loading, [](engine::Scene& scene) { BuildLoading(scene); });
-    scenes.Register(World, [](engine::Scene& scene) { BuildWorld(scene); });
+    scenes.Register(World, [&content](engine::Scene& scene) { BuildWorld(scene, content); });
     scenes.Register(TrainsChanger, [&content](engine::Scene& scene) { BuildTrainsChanger(scene, content); });
 }
 

@@ -18,7 +18,7 @@ void Register(engine::SceneManager& scenes, const GameContent& content);
 
 void BuildMainMenu(engine::Scene& scene, const GameContent& content);
 void BuildLoading(engine::Scene& scene);
-void BuildWorld(engine::Scene& scene);
+void BuildWorld(engine::Scene& scene, const GameContent& content);
 void BuildTrainsChanger(engine::Scene& scene, const GameContent& content);
 
 }  // namespace GameScenes

@@ -11,7 +11,7 @@ namespace GameScenes {
 
 using namespace SharedPanels;
 
-void BuildScreenWithWayBack(engine::Scene& scene, const std::string& name, const std::string& title) {
+engine::GameObject& BuildScreenWithWayBack(engine::Scene& scene, const std::string& name, const std::string& title) {
     engine::Canvas& canvas = UiFactory::CreateCanvas(scene, name);
     engine::GameObject& root = canvas.GameObject();
     UiFactory::CreateBackdrop(scene);
@@ -23,6 +23,7 @@ void BuildScreenWithWayBack(engine::Scene& scene, const std::string& name, const
                                 Palette::Neutral)
         .OnClick.Add(&screen, &BackToMainMenu::BackButtonDown);
     BuildNoEnoughWindow(root);
+    return root;
 }
 
 }  // namespace GameScenes

@@ -4,11 +4,13 @@
 #include <string>
 
 namespace engine {
+class GameObject;
 class Scene;
-}
+}  // namespace engine
 
 namespace GameScenes {
 
-void BuildScreenWithWayBack(engine::Scene& scene, const std::string& name, const std::string& title);
+// The screen's canvas object, for what the scene adds to it.
+engine::GameObject& BuildScreenWithWayBack(engine::Scene& scene, const std::string& name, const std::string& title);
 
 }  // namespace GameScenes

@@ -92,6 +92,7 @@ private:
     std::unique_ptr<Scene> _active;
     std::unique_ptr<Scene> _survivors;
     std::vector<PendingLoad> _pending;
+    bool _replacing = false;  // a scene is being built and woken: a load asked for now waits for the frame's end
 };
 
 }  // namespace engine

@@ -52,7 +52,8 @@ void SceneManager::LoadScene(const std::string& name) {
         Log::Warning("LoadScene: no scene is registered as '" + name + "'");
         return;
     }
-    if (!_engine.InFrame()) {
+    // While a scene wakes (its Awake sends the game elsewhere), the scene is not ours to replace yet.
+    if (!_engine.InFrame() && !_replacing) {
         Replace(name);
         return;
     }
@@ -105,6 +106,7 @@ void SceneManager::Replace(const std::string& name) {
     const auto it = _builders.find(name);
     if (it == _builders.end()) return;
     const SceneBuilder builder = it->second;
+    _replacing = true;
 
     Lifecycle::TeardownScene(*_active);
     _engine.ForgetDestroysIn(*_active);
@@ -120,6 +122,7 @@ void SceneManager::Replace(const std::string& name) {
     for (GameObject* root : scene.RootObjects()) Lifecycle::Refresh(*root);
     // Survivors handed over while the builder ran wake now too.
     for (GameObject* root : _survivors->RootObjects()) Lifecycle::Refresh(*root);
+    _replacing = false;
     SceneLoaded.Invoke(scene);
 }
 

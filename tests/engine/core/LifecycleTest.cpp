@@ -176,6 +176,20 @@ TEST(Lifecycle, BuilderSetsReferencesBeforeAwake) {
     EXPECT_EQ(t.engine.Scenes().ActiveSceneName(), "World");
 }
 
+TEST(Lifecycle, ALoadAskedForWhileASceneWakesWaitsForTheEndOfTheNextFrame) {
+    struct Sender : engine::Behaviour {
+        void Awake() override { Scenes().LoadScene("Menu"); }
+    };
+    TestEngine t;
+    t.engine.Scenes().Register("World", [](engine::Scene& s) { s.CreateGameObject("Sender").AddComponent<Sender>(); });
+    t.engine.Scenes().Register("Menu", [](engine::Scene& s) { s.CreateGameObject("Menu"); });
+    t.engine.Scenes().LoadScene("World");
+    EXPECT_EQ(t.engine.Scenes().ActiveSceneName(), "World");
+    EXPECT_NE(t.engine.Scenes().ActiveScene().Find("Sender"), nullptr);
+    t.engine.Tick();
+    EXPECT_EQ(t.engine.Scenes().ActiveSceneName(), "Menu");
+}
+
 TEST(Lifecycle, SceneLoadIsDeferredAndSurvivorsKeepTheirRoutines) {
     struct Counter : engine::Behaviour {
         int Frames = 0;

@@ -7,11 +7,15 @@
 
 #include <gtest/gtest.h>
 
+#include <unistd.h>
+
 class TempFolder {
 public:
     TempFolder() {
         const auto* info = ::testing::UnitTest::GetInstance()->current_test_info();
-        std::string name = std::string("tubeline_") + (info ? std::string(info->test_suite_name()) + "_" + info->name() : "test");
+        // The process id keeps apart the same test run at once from several checkouts.
+        std::string name = std::string("tubeline_") + (info ? std::string(info->test_suite_name()) + "_" + info->name() : "test") +
+                           "_" + std::to_string(::getpid());
         for (char& c : name)
             if (c == '/') c = '_';
         _path = std::filesystem::temp_directory_path() / name;

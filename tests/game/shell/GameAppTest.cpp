@@ -1,8 +1,11 @@
 // The executable's start-up: exit codes for bad flags, broken content and no display; a headless run's save.
 #include "App/GameApp.h"
 
+#include <algorithm>
 #include <filesystem>
 #include <sstream>
+
+#include <unistd.h>
 
 #include <gtest/gtest.h>
 
@@ -68,6 +71,34 @@ TEST_F(GameApp, AHeadlessRunOnAnEmptyFolderLeavesAValidSave) {
     ASSERT_TRUE(text);
     std::string error;
     EXPECT_TRUE(SerializationController::FromText(*text, &error)) << error;
+}
+
+TEST_F(GameApp, ADataFolderThatCannotKeepTheSaveStopsTheStartAndAWindowSaysWhy) {
+    std::filesystem::create_directories(folder.File("data/PlayerData.json"));
+    EXPECT_EQ(Run({"--headless", "--frames", "3", "--data-dir", folder.File("data")}), 1);
+    const std::string line = err.str();
+    EXPECT_EQ(std::count(line.begin(), line.end(), '\n'), 1) << line;
+    EXPECT_NE(line.find("PlayerData.json is a folder"), std::string::npos) << line;
+
+    err.str("");
+    int windows = 0;
+    const WindowPlatformFactory window = [&windows] {
+        ++windows;
+        return std::unique_ptr<engine::Platform>(std::make_unique<engine::HeadlessPlatform>());
+    };
+    EXPECT_EQ(Run({"--frames", "3", "--data-dir", "/proc/self"}, window), 1);  // even root cannot write there
+    EXPECT_NE(err.str().find("cannot keep your progress in the data folder /proc/self"), std::string::npos) << err.str();
+    EXPECT_EQ(windows, 1) << "the window shows the message before the game quits";
+}
+
+TEST_F(GameApp, TemporaryFilesOfWritesCutShortAreClearedAtStart) {
+    const std::string data = folder.File("data");
+    std::filesystem::create_directories(data);
+    shell_test::WriteText(data + "/.PlayerData.json.tmp" + std::to_string(::getpid()) + "_7", "{\"Resource");
+    shell_test::WriteText(data + "/.prefs.json.tmp999999999_0", "{");
+    ASSERT_EQ(Run({"--headless", "--frames", "2", "--data-dir", data}), 0) << err.str();
+    for (const auto& entry : std::filesystem::directory_iterator(data))
+        EXPECT_EQ(entry.path().filename().string().find(".tmp"), std::string::npos) << entry.path();
 }
 
 TEST_F(GameApp, ANamedSceneOpensOnceTheMenuHasStarted) {
