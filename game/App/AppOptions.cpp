@@ -28,13 +28,17 @@ AppOptionsResult Fail(std::string error) { return AppOptionsResult{std::nullopt,
 
 std::string AppUsage() {
     return "usage: tubeline [--headless] [--frames N] [--data-dir DIR] [--screenshot FILE.png] [--seed N] [--scene NAME]\n"
-           "                [--help]\n"
+           "                [--autoplay [--route ST_A,ST_B] [--autoplay-ads]] [--help]\n"
            "  --headless            run without a window\n"
            "  --frames N            quit after N frames (N >= 1)\n"
            "  --data-dir DIR        keep the save file and preferences in DIR\n"
            "  --screenshot FILE.png after the last frame, write what the window shows to FILE.png\n"
            "  --seed N              seed the game's random numbers with N (0 to 2^64-1)\n"
            "  --scene NAME          open the scene NAME once the main menu has started (for pictures and measures)\n"
+           "  --autoplay            play by itself: the board's first task, every station stopped at, back to the menu;\n"
+           "                        exit 0 when the route was completed, 1 when not\n"
+           "  --route ST_A,ST_B     with --autoplay: a free drive from station ST_A to station ST_B instead\n"
+           "  --autoplay-ads        with --autoplay: watch the reward advert at the end of the route\n"
            "  --help                show this text\n";
 }
 
@@ -49,15 +53,18 @@ AppOptionsResult ParseAppOptions(const std::vector<std::string>& args) {
             flag = flag.substr(0, eq);
         }
         const bool takesValue = flag == "--frames" || flag == "--data-dir" || flag == "--screenshot" || flag == "--seed" ||
-                                flag == "--scene";
-        const bool isSwitch = flag == "--headless" || flag == "--help";
+                                flag == "--scene" || flag == "--route";
+        const bool isSwitch = flag == "--headless" || flag == "--help" || flag == "--autoplay" || flag == "--autoplay-ads";
         if (!takesValue && !isSwitch) return Fail("unknown option '" + args[i] + "'");
         if (std::find(seen.begin(), seen.end(), flag) != seen.end()) return Fail("option " + flag + " given twice");
         seen.push_back(flag);
 
         if (isSwitch) {
             if (inlineValue) return Fail("option " + flag + " takes no value");
-            (flag == "--headless" ? options.Headless : options.Help) = true;
+            if (flag == "--headless") options.Headless = true;
+            if (flag == "--help") options.Help = true;
+            if (flag == "--autoplay") options.Autoplay = true;
+            if (flag == "--autoplay-ads") options.AutoplayAds = true;
             continue;
         }
         std::string value;
@@ -78,6 +85,12 @@ AppOptionsResult ParseAppOptions(const std::vector<std::string>& args) {
         } else if (flag == "--data-dir") {
             if (value.empty() || value.starts_with("--")) return Fail("--data-dir needs a folder, not '" + value + "'");
             options.DataDir = value;
+        } else if (flag == "--route") {
+            const auto comma = value.find(',');
+            if (comma == std::string::npos || comma == 0 || comma + 1 == value.size() ||
+                value.find(',', comma + 1) != std::string::npos)
+                return Fail("--route needs two station ids joined by a comma, like st_01,st_02, not '" + value + "'");
+            options.Route.emplace(value.substr(0, comma), value.substr(comma + 1));
         } else if (flag == "--scene") {
             if (value.empty() || value.starts_with("--")) return Fail("--scene needs a scene name, not '" + value + "'");
             options.Scene = value;
@@ -87,5 +100,8 @@ AppOptionsResult ParseAppOptions(const std::vector<std::string>& args) {
             options.ScreenshotPath = value;
         }
     }
+    if ((options.Route || options.AutoplayAds) && !options.Autoplay)
+        return Fail(std::string(options.Route ? "--route" : "--autoplay-ads") + " needs --autoplay");
+    if (options.Autoplay && !options.Scene.empty()) return Fail("--autoplay starts at the main menu; leave out --scene");
     return AppOptionsResult{options, {}};
 }

@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 struct AppOptions {
@@ -13,6 +14,9 @@ struct AppOptions {
     std::string ScreenshotPath;         // empty: no screenshot
     std::optional<std::uint64_t> Seed;  // none: seeded from the clock
     std::string Scene;                  // empty: the main menu; else the scene opened once the menu has started
+    bool Autoplay = false;              // the game plays one route by itself and quits
+    bool AutoplayAds = false;           // ... and watches the reward advert at its end
+    std::optional<std::pair<std::string, std::string>> Route;  // the autoplay's free drive; none: the board's first task
     bool Help = false;
 };
 
@@ -28,4 +32,5 @@ std::string AppUsage();
 // Exit codes of the executable.
 constexpr int ExitOk = 0;
 constexpr int ExitStartFailed = 1;  // broken content, no display, data folder unusable
+constexpr int ExitRouteNotCompleted = 1;  // an autoplay that did not complete its route
 constexpr int ExitBadArguments = 2;

@@ -207,7 +207,7 @@ namespace {
 
 struct Playing : ::testing::Test, shell_test::BootstrapFixture {};
 
-TEST_F(Playing, StartButtonLeadsThroughTheLoadingBarToTheWorldAndMenuButtonBack) {
+TEST_F(Playing, StartButtonLeadsThroughTheLoadingBarToTheWorldAndThePauseMenuBack) {
     StartGame();
     Frames(2);
     Click("MainMenu/StartButton");
@@ -218,7 +218,8 @@ TEST_F(Playing, StartButtonLeadsThroughTheLoadingBarToTheWorldAndMenuButtonBack)
     ASSERT_TRUE(MainController::Instance->WorldLoadingSettings);
     EXPECT_FALSE(MainController::Instance->WorldLoadingSettings->Task);
 
-    Click("WorldScreen/MenuButton");
+    Click("WorldScreen/SafeArea/PauseButton");
+    Click("WorldScreen/PauseWindow/Frame/Body/MenuButton");
     Frames(1);
     EXPECT_EQ(ActiveScene(), GameScenes::MainMenu);
     Click("MainMenu/TrainsButton");
