@@ -10,7 +10,7 @@ int main(int argc, char** argv) {
     const std::vector<std::string> args(argv + 1, argv + argc);
     WindowPlatformFactory createWindow;
 #ifdef TUBELINE_HAS_WINDOW
-    createWindow = [] { return engine::CreateWindowPlatform(engine::WindowSettings{}); };
+    createWindow = [](const engine::WindowSettings& settings) { return engine::CreateWindowPlatform(settings); };
 #endif
     return RunGameApp(args, createWindow, std::cout, std::cerr);
 }

@@ -28,6 +28,7 @@ AppOptionsResult Fail(std::string error) { return AppOptionsResult{std::nullopt,
 
 std::string AppUsage() {
     return "usage: tubeline [--headless] [--frames N] [--data-dir DIR] [--screenshot FILE.png] [--seed N] [--scene NAME]\n"
+           "                [--vsync on|off] [--msaa 0|2|4|8] [--frame-stats]\n"
            "                [--autoplay [--route ST_A,ST_B] [--autoplay-ads]] [--help]\n"
            "  --headless            run without a window\n"
            "  --frames N            quit after N frames (N >= 1)\n"
@@ -35,6 +36,9 @@ std::string AppUsage() {
            "  --screenshot FILE.png after the last frame, write what the window shows to FILE.png\n"
            "  --seed N              seed the game's random numbers with N (0 to 2^64-1)\n"
            "  --scene NAME          open the scene NAME once the main menu has started (for pictures and measures)\n"
+           "  --vsync on|off        wait for the display between frames (on by default)\n"
+           "  --msaa 0|2|4|8        smooth edges with that many samples a pixel (default: 4, off on software renderers)\n"
+           "  --frame-stats         print when the first frame is shown and, after the last, the frames' times\n"
            "  --autoplay            play by itself: the board's first task, every station stopped at, back to the menu;\n"
            "                        exit 0 when the route was completed, 1 when not\n"
            "  --route ST_A,ST_B     with --autoplay: a free drive from station ST_A to station ST_B instead\n"
@@ -53,8 +57,9 @@ AppOptionsResult ParseAppOptions(const std::vector<std::string>& args) {
             flag = flag.substr(0, eq);
         }
         const bool takesValue = flag == "--frames" || flag == "--data-dir" || flag == "--screenshot" || flag == "--seed" ||
-                                flag == "--scene" || flag == "--route";
-        const bool isSwitch = flag == "--headless" || flag == "--help" || flag == "--autoplay" || flag == "--autoplay-ads";
+                                flag == "--scene" || flag == "--vsync" || flag == "--msaa" || flag == "--route";
+        const bool isSwitch = flag == "--headless" || flag == "--help" || flag == "--frame-stats" || flag == "--autoplay" ||
+                              flag == "--autoplay-ads";
         if (!takesValue && !isSwitch) return Fail("unknown option '" + args[i] + "'");
         if (std::find(seen.begin(), seen.end(), flag) != seen.end()) return Fail("option " + flag + " given twice");
         seen.push_back(flag);
@@ -65,6 +70,7 @@ AppOptionsResult ParseAppOptions(const std::vector<std::string>& args) {
             if (flag == "--help") options.Help = true;
             if (flag == "--autoplay") options.Autoplay = true;
             if (flag == "--autoplay-ads") options.AutoplayAds = true;
+            if (flag == "--frame-stats") options.FrameStats = true;
             continue;
         }
         std::string value;
@@ -85,6 +91,14 @@ AppOptionsResult ParseAppOptions(const std::vector<std::string>& args) {
         } else if (flag == "--data-dir") {
             if (value.empty() || value.starts_with("--")) return Fail("--data-dir needs a folder, not '" + value + "'");
             options.DataDir = value;
+        } else if (flag == "--vsync") {
+            if (value != "on" && value != "off") return Fail("--vsync needs on or off, not '" + value + "'");
+            options.VSync = value == "on";
+        } else if (flag == "--msaa") {
+            const auto samples = ParseNumber<int>(value);
+            if (!samples || (*samples != 0 && *samples != 2 && *samples != 4 && *samples != 8))
+                return Fail("--msaa needs 0, 2, 4 or 8, not '" + value + "'");
+            options.Multisampling = *samples;
         } else if (flag == "--route") {
             const auto comma = value.find(',');
             if (comma == std::string::npos || comma == 0 || comma + 1 == value.size() ||

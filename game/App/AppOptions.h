@@ -14,6 +14,9 @@ struct AppOptions {
     std::string ScreenshotPath;         // empty: no screenshot
     std::optional<std::uint64_t> Seed;  // none: seeded from the clock
     std::string Scene;                  // empty: the main menu; else the scene opened once the menu has started
+    std::optional<bool> VSync;          // none: on
+    std::optional<int> Multisampling;   // samples per pixel (0 off); none: chosen by the graphics driver
+    bool FrameStats = false;            // print start-up and frame times, for the measures in bench/
     bool Autoplay = false;              // the game plays one route by itself and quits
     bool AutoplayAds = false;           // ... and watches the reward advert at its end
     std::optional<std::pair<std::string, std::string>> Route;  // the autoplay's free drive; none: the board's first task

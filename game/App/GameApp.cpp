@@ -1,6 +1,7 @@
 // Start-up in order: nothing runs on a half-read configuration or an unusable data folder.
 #include "App/GameApp.h"
 
+#include <future>
 #include <ostream>
 #include <random>
 
@@ -10,6 +11,8 @@
 #include "App/AppOptions.h"
 #include "Autopilot/Autopilot.h"
 #include "App/ContentPaths.h"
+#include "App/FrameTimer.h"
+#include "App/StartUpContent.h"
 #include "App/GameContent.h"
 #include "App/StartProblemScreen.h"
 #include "Configs/AudiosConfig.h"
@@ -60,13 +63,16 @@ int RunGameApp(const std::vector<std::string>& args, const WindowPlatformFactory
         err << "tubeline: cannot use the data folder " << options.DataDir << "\n";
         return ExitStartFailed;
     }
+    engine::WindowSettings windowSettings;
+    if (options.VSync) windowSettings.VSync = *options.VSync;
+    windowSettings.Multisampling = options.Multisampling;
     // Progress that cannot be saved would be lost on quitting, so the game does not start on it.
     std::string unusable;
     if (!engine::Files::CanWrite(SerializationController::DefaultFilePath(), unusable)) {
         const std::string message = "cannot keep your progress in the data folder " + engine::Files::PersistentDataPath() +
                                     " (" + unusable + "); choose another with --data-dir";
         err << "tubeline: " << message << "\n";
-        if (std::unique_ptr<engine::Platform> window = options.Headless || !createWindow ? nullptr : createWindow()) {
+        if (std::unique_ptr<engine::Platform> window = options.Headless || !createWindow ? nullptr : createWindow(windowSettings)) {
             ShowStartProblem(*window, "C" + message.substr(1), options.Frames);
             if (!options.ScreenshotPath.empty()) window->SaveScreenshot(options.ScreenshotPath);
         }
@@ -74,14 +80,6 @@ int RunGameApp(const std::vector<std::string>& args, const WindowPlatformFactory
     }
     // Writes cut short by a crash or a kill leave their temporary files; this start clears them.
     engine::Files::RemoveStaleTemporaries(engine::Files::PersistentDataPath());
-
-    // Read once; every controller gets its asset from here for the whole run.
-    std::string contentError;
-    std::optional<GameContent> content = GameContent::Load(ContentPaths::ContentDir(), &contentError);
-    if (!content) {
-        err << "tubeline: " << contentError << "\n";
-        return ExitStartFailed;
-    }
 
     engine::Random::SeedDefault(options.Seed ? *options.Seed : std::random_device{}());
 
@@ -91,29 +89,38 @@ int RunGameApp(const std::vector<std::string>& args, const WindowPlatformFactory
     // Declared before the platform so that the device stops before the mixer goes.
     engine::AudioMixer mixer;
     mixer.Build(engine::AudioMixerDescription::Standard());
-    ConfigResult<AudiosConfig> audiosConfig =
-        AudiosConfig::Load(ContentPaths::ContentDir() + "/config/AudiosConfig.json", ContentPaths::ContentDir(), mixer);
-    if (!audiosConfig) {
-        err << "tubeline: " << audiosConfig.Error << "\n";
-        return ExitStartFailed;
-    }
+    // Read once (every controller gets its asset from here for the whole run), beside the making of
+    // the window.
+    std::optional<engine::Vector2> firstScreen;
+    if (!options.Headless)
+        firstScreen = {static_cast<float>(windowSettings.Width), static_cast<float>(windowSettings.Height)};
+    std::future<StartUpContent> reading = std::async(options.Headless ? std::launch::deferred : std::launch::async,
+                                                     [&mixer, firstScreen] { return StartUpContent::Load(mixer, firstScreen); });
+
     std::unique_ptr<engine::Platform> platform;
     engine::EngineSettings settings;
     if (options.Headless) {
         platform = std::make_unique<engine::HeadlessPlatform>();
         settings.FixedFrameTime = HeadlessFrameTime;
-    } else {
-        if (createWindow) platform = createWindow();
-        if (!platform) {
-            err << "tubeline: cannot open a window (no display?); run with --headless to play without one\n";
-            return ExitStartFailed;
-        }
+    } else if (createWindow) {
+        platform = createWindow(windowSettings);
     }
+    StartUpContent loaded = reading.get();
+    if (!loaded.Error.empty()) {
+        err << "tubeline: " << loaded.Error << "\n";
+        return ExitStartFailed;
+    }
+    if (!platform) {
+        err << "tubeline: cannot open a window (no display?); run with --headless to play without one\n";
+        return ExitStartFailed;
+    }
+    std::optional<GameContent>& content = loaded.Content;
+    const AudiosConfig& audiosConfig = *loaded.Audios;
 
     if (platform->AudioSampleRate() > 0) mixer.SetSampleRate(platform->AudioSampleRate());
     platform->SetAudioFill([&mixer](float* buffer, int frames) { mixer.Fill(buffer, frames); });
     MainController::CreateAudioController = [&audiosConfig] {
-        return std::make_unique<AudioController>(*audiosConfig.Value, SavedVolumes);
+        return std::make_unique<AudioController>(audiosConfig, SavedVolumes);
     };
     // The advert network outlives the engine and every ad manager made over it.
     LocalAds ads(options.Headless);
@@ -125,11 +132,13 @@ int RunGameApp(const std::vector<std::string>& args, const WindowPlatformFactory
         engine.SetService<engine::AudioMixer>(&mixer);
         engine.SetService<engine::TemplateLibrary>(&content->Templates);
         engine::UiSystem ui(engine);
-        ui.SetDefaultFont(engine::Font::Load(ContentPaths::ContentDir() + "/fonts/DejaVuSans.ttf"));
+        ui.SetDefaultFont(loaded.Font);
         // In a window the advert panel plays over every screen; headless, the network follows the frames.
         ads.Install(engine);
         MainController::CreateAdManager = [&ads, &engine] { return ads.CreateAdManager(engine); };
         GameScenes::Register(engine.Scenes(), *content);
+        std::optional<FrameTimer> frameTimer;
+        if (options.FrameStats) frameTimer.emplace(engine, out);
         if (!options.Scene.empty() && !engine.Scenes().HasScene(options.Scene)) {
             err << "tubeline: there is no scene named '" << options.Scene << "'\n" << AppUsage();
             exitCode = ExitBadArguments;
@@ -164,6 +173,7 @@ int RunGameApp(const std::vector<std::string>& args, const WindowPlatformFactory
                 // An autoplay that finished early quits.
                 for (; frames > 0 && !engine.QuitRequested(); --frames) engine.RunFrames(1);
         }
+        if (frameTimer) frameTimer->Report(out);
         if ((exitCode == ExitOk || options.Autoplay) && !options.ScreenshotPath.empty() &&
             !platform->SaveScreenshot(options.ScreenshotPath)) {
             err << "tubeline: could not write the screenshot " << options.ScreenshotPath << "\n";

@@ -9,10 +9,11 @@
 
 namespace engine {
 class Platform;
-}
+struct WindowSettings;
+}  // namespace engine
 
 // Makes the window; null when there is no display. Empty when this build has no window backend.
-using WindowPlatformFactory = std::function<std::unique_ptr<engine::Platform>()>;
+using WindowPlatformFactory = std::function<std::unique_ptr<engine::Platform>(const engine::WindowSettings&)>;
 
 // Runs the game as the executable does and returns its exit code (see App/AppOptions.h). args
 // excludes the program name; messages for the player go to out, errors to err.

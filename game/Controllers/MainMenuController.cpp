@@ -1,19 +1,27 @@
 // The main menu's wiring: the screen's own set-up, and the map's handler on the locations event.
 #include "Controllers/MainMenuController.h"
 
+#include "Controllers/MainController.h"
+#include "UI/MainMenu/AdminWindowView.h"
 #include "UI/MainMenu/MainMenuView.h"
+#include "UI/MainMenu/MapView.h"
+#include "engine/Input.h"
 
 void MainMenuController::Init() {
-    if (MainMenuView) MainMenuView->Init();
-    // The map's UpdateLocationButtons joins the locations controller's OnLocationsUpdated here.
-    _wired = true;
+    if (!MainMenuView) return;
+    MainMenuView->Init();
+    if (MainMenuView->MapView) {
+        MainController::LocationsController->OnLocationsUpdated.Add(MainMenuView->MapView, &MapView::UpdateLocationButtons);
+        _wired = true;
+    }
 }
 
 void MainMenuController::OnDisable() {
-    // Removes the map's handler from OnLocationsUpdated again, so an unloaded menu stops listening.
+    if (_wired && MainController::LocationsController)
+        MainController::LocationsController->OnLocationsUpdated.Remove(MainMenuView->MapView, &MapView::UpdateLocationButtons);
     _wired = false;
 }
 
 void MainMenuController::Update() {
-    // The administrator window opens on a key once the menu has one.
+    if (Input().GetKeyDown(AdminWindowKey) && MainMenuView && MainMenuView->AdminWindowView) MainMenuView->AdminWindowView->Show();
 }

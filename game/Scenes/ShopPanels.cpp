@@ -4,100 +4,114 @@
 #include <string>
 
 #include "Configs/ShopConfig.h"
-#include "Scenes/SharedPanels.h"
 #include "Scenes/UiFactory.h"
+#include "UI/NoEnoughResourcesWindowView.h"
 #include "UI/Shop/BuyDiamondsByAdsPanelView.h"
 #include "UI/Shop/BuyGoldByDiamondsPanelVew.h"
 #include "UI/Shop/NoticePanelView.h"
-#include "UI/NoEnoughResourcesWindowView.h"
 #include "UI/Shop/ShopWindowView.h"
 #include "engine/GameObject.h"
 
 namespace ShopPanels {
 
-using namespace SharedPanels;
 using engine::Color;
 using engine::Vector2;
 
 namespace {
 
-constexpr Vector2 OfferSize{400.0f, 250.0f};
-constexpr Color OpaquePanelColor{PanelColor.r, PanelColor.g, PanelColor.b, 1.0f};
-constexpr Color OfferColor{0.18f, 0.21f, 0.27f, 1.0f};
-constexpr Color MarkerColor{0.9f, 0.2f, 0.15f};
+constexpr Vector2 WindowSize{880.0f, 800.0f};  // its shadow, 90 wider, fits an upright phone
+constexpr Vector2 OfferSize{390.0f, 300.0f};
+constexpr Vector2 BuyButtonSize{320.0f, 96.0f};
 constexpr const char* MarkerName = "ExclamationPoint";
 
-// Slot i of the two-by-two grid, the advert offer first.
-Vector2 OfferPosition(std::size_t i) {
-    return {i % 2 == 0 ? -210.0f : 210.0f, i < 2 ? 75.0f : -190.0f};
-}
+// Slot i of the two-by-two grid in the window's body, the advert offer first.
+Vector2 OfferPosition(std::size_t i) { return {i % 2 == 0 ? -205.0f : 205.0f, i < 2 ? 160.0f : -165.0f}; }
 
-engine::GameObject& BuildOffer(engine::GameObject& window, const std::string& name, std::size_t slot, Color iconColor,
+engine::GameObject& BuildOffer(engine::GameObject& body, const std::string& name, std::size_t slot, UiIcon currency,
                                engine::Text*& valueText) {
     engine::GameObject& offer =
-        UiFactory::CreateImage(window, name, {0.5f, 0.5f}, OfferPosition(slot), OfferSize, OfferColor).GameObject();
-    valueText = &UiFactory::CreateText(offer, "ValuePurchaseText", "", {0.5f, 1.0f}, {0.0f, -45.0f}, {380.0f, 60.0f}, 40.0f);
-    UiFactory::CreateImage(offer, "Icon", {0.5f, 0.5f}, {0.0f, 5.0f}, {64.0f, 64.0f}, Color::White()).SetSprite(Icon(iconColor));
+        UiFactory::CreatePanel(body, name, {0.5f, 0.5f}, OfferPosition(slot), OfferSize, Palette::PanelInset).GameObject();
+    valueText = &UiFactory::CreateText(offer, "ValuePurchaseText", "", {0.5f, 1.0f}, {0.0f, -50.0f}, {360.0f, 64.0f},
+                                       TextSize::Large);
+    valueText->SetShrinkToFit(true);
+    UiFactory::CreateIcon(offer, "Icon", currency, {0.5f, 0.5f}, {0.0f, 10.0f}, 84.0f);
     return offer;
 }
 
-void BuildDiamondsByAdsOffer(engine::GameObject& window, const ShopConfig::DiamondsByAdsOffer& config) {
+// A buy button labelled with a price and the icon of the currency paid.
+engine::Button& PriceButton(engine::GameObject& parent, UiIcon currency, engine::Text*& priceText) {
+    engine::Button& button = UiFactory::CreateIconButton(parent, "BuyButton", currency, "0", {0.5f, 0.0f},
+                                                         {0.0f, 20.0f + BuyButtonSize.y * 0.5f}, BuyButtonSize,
+                                                         Palette::Neutral);
+    priceText = button.GameObject().Find("Label")->GetComponent<engine::Text>();
+    return button;
+}
+
+void BuildDiamondsByAdsOffer(engine::GameObject& body, const ShopConfig::DiamondsByAdsOffer& config) {
     engine::Text* valueText = nullptr;
-    engine::GameObject& offer = BuildOffer(window, "BuyDiamondsByAdsPanel", 0, DiamondColor, valueText);
+    engine::GameObject& offer = BuildOffer(body, "BuyDiamondsByAdsPanel", 0, UiIcon::Diamond, valueText);
     auto& panel = offer.AddComponent<BuyDiamondsByAdsPanelView>();
     panel.ValuePurchase = config.ValuePurchase;
     panel.ValuePurchaseText = valueText;
-    engine::Button& button = UiFactory::CreateButton(offer, "BuyButton", "WATCH AD", {0.5f, 0.0f}, {0.0f, 55.0f},
-                                                     {300.0f, 80.0f}, StartColor);
+    engine::Button& button = UiFactory::CreateIconButton(offer, "BuyButton", UiIcon::Advert, "WATCH", {0.5f, 0.0f},
+                                                         {0.0f, 20.0f + BuyButtonSize.y * 0.5f}, BuyButtonSize,
+                                                         Palette::Go);
     button.OnClick.Add(&panel, &BuyDiamondsByAdsPanelView::BuyButtonDown);
     panel.BuyButtonObject = &button.GameObject();
-    panel.TimerText = &UiFactory::CreateText(offer, "TimerText", "", {0.5f, 0.0f}, {0.0f, 55.0f}, {300.0f, 80.0f}, 44.0f);
+    panel.TimerText = &UiFactory::CreateText(offer, "TimerText", "", {0.5f, 0.0f}, {0.0f, 20.0f + BuyButtonSize.y * 0.5f},
+                                             BuyButtonSize, TextSize::Large);
+    panel.TimerText->SetColor(Palette::TextMuted);
     panel.TimerText->SetEnabled(false);
 }
 
-void BuildGoldByDiamondsOffer(engine::GameObject& window, std::size_t slot, const ShopConfig::GoldByDiamondsOffer& config) {
+void BuildGoldByDiamondsOffer(engine::GameObject& body, std::size_t slot, const ShopConfig::GoldByDiamondsOffer& config) {
     engine::Text* valueText = nullptr;
     engine::GameObject& offer =
-        BuildOffer(window, "BuyGoldByDiamondsPanel" + std::to_string(slot), slot, GoldColor, valueText);
+        BuildOffer(body, "BuyGoldByDiamondsPanel" + std::to_string(slot), slot, UiIcon::Gold, valueText);
     auto& panel = offer.AddComponent<BuyGoldByDiamondsPanelVew>();
     panel.ValuePurchase = config.ValuePurchase;
     panel.CostBuyValue = config.CostBuyValue;
     panel.ValuePurchaseText = valueText;
-    engine::Button& button =
-        UiFactory::CreateButton(offer, "BuyButton", "", {0.5f, 0.0f}, {0.0f, 55.0f}, {300.0f, 80.0f}, ButtonColor);
-    button.OnClick.Add(&panel, &BuyGoldByDiamondsPanelVew::BuyButtonDown);
-    // The price and a diamond beside it, in place of the button's own label.
-    engine::GameObject& label = *button.GameObject().Find("Label");
-    panel.CostBuyText = label.GetComponent<engine::Text>();
-    label.GetComponent<engine::RectTransform>()->Place({0.5f, 0.5f}, {-30.0f, 0.0f}, {160.0f, 80.0f});
-    panel.CostBuyText->SetAlignment(engine::TextAlignment::Right);
-    UiFactory::CreateImage(button.GameObject(), "DiamondIcon", {0.5f, 0.5f}, {80.0f, 0.0f}, {44.0f, 44.0f}, Color::White())
-        .SetSprite(Icon(DiamondColor));
+    PriceButton(offer, UiIcon::Diamond, panel.CostBuyText).OnClick.Add(&panel, &BuyGoldByDiamondsPanelVew::BuyButtonDown);
 }
 
+// Just below the window's frame, so it covers none of the offers.
 NoticePanelView& BuildNotice(engine::GameObject& window) {
-    engine::GameObject& notice = UiFactory::CreateImage(window, "NoticePanel", {0.5f, 0.0f}, {0.0f, -70.0f},
-                                                        {560.0f, 100.0f}, StartColor)
-                                     .GameObject();
+    constexpr Vector2 size{560.0f, 100.0f};
+    engine::GameObject& notice =
+        UiFactory::CreatePanel(window, "NoticePanel", {0.5f, 0.5f}, {0.0f, -WindowSize.y * 0.5f - 20.0f - size.y * 0.5f},
+                               size, Palette::Go)
+            .GameObject();
     auto& view = notice.AddComponent<NoticePanelView>();
-    UiFactory::CreateText(notice, "Title", "PURCHASED:", {0.0f, 0.5f}, {150.0f, 0.0f}, {260.0f, 80.0f}, 40.0f)
-        .SetColor(Color::Black());
+    UiFactory::CreateText(notice, "Title", "PURCHASED", {0.0f, 0.5f}, {160.0f, 0.0f}, {280.0f, 80.0f}, TextSize::Body)
+        .SetColor(Palette::TextOn(Palette::Go));
     engine::GameObject& amount = UiFactory::CreateRect(notice, "ResourcePanel", {1.0f, 0.5f}, {-140.0f, 0.0f}, {260.0f, 80.0f});
     view.ResourcePanelObject = &amount;
-    view.ResourceCountText =
-        &UiFactory::CreateText(amount, "ResourceCountText", "", {0.0f, 0.5f}, {80.0f, 0.0f}, {160.0f, 80.0f}, 44.0f,
-                               engine::TextAlignment::Right);
-    view.ResourceCountText->SetColor(Color::Black());
-    view.GoldImage = &UiFactory::CreateImage(amount, "GoldImage", {1.0f, 0.5f}, {-40.0f, 0.0f}, {56.0f, 56.0f}, Color::White());
-    view.GoldImage->SetSprite(Icon(GoldColor));
-    view.DiamondImage =
-        &UiFactory::CreateImage(amount, "DiamondImage", {1.0f, 0.5f}, {-40.0f, 0.0f}, {56.0f, 56.0f}, Color::White());
-    view.DiamondImage->SetSprite(Icon(DiamondColor));
+    view.ResourceCountText = &UiFactory::CreateText(amount, "ResourceCountText", "", {0.0f, 0.5f}, {85.0f, 0.0f},
+                                                    {170.0f, 80.0f}, TextSize::Large, engine::TextAlignment::Right);
+    view.ResourceCountText->SetColor(Palette::TextOn(Palette::Go));
+    view.ResourceCountText->SetShrinkToFit(true);
+    view.GoldImage = &UiFactory::CreateIcon(amount, "GoldImage", UiIcon::Gold, {1.0f, 0.5f}, {-40.0f, 0.0f}, 60.0f);
+    view.DiamondImage = &UiFactory::CreateIcon(amount, "DiamondImage", UiIcon::Diamond, {1.0f, 0.5f}, {-40.0f, 0.0f}, 60.0f);
     notice.SetActive(false);
     return view;
 }
 
 }  // namespace
+
+engine::Button& BuildShopButton(engine::GameObject& parent, engine::Vector2 anchor, engine::Vector2 position) {
+    engine::Button& button =
+        UiFactory::CreateIconButton(parent, "ShopButton", UiIcon::Shop, "SHOP", anchor, position, {240.0f, 90.0f}, Palette::Gold);
+    constexpr float markerSize = 48.0f;
+    engine::Image& marker = UiFactory::CreateImage(button.GameObject(), MarkerName, {1.0f, 1.0f}, {-8.0f, -8.0f},
+                                                   {markerSize, markerSize}, Palette::Danger);
+    marker.SetSprite(KitArt::Knob());
+    marker.SetRaycastTarget(false);
+    UiFactory::CreateText(marker.GameObject(), "Label", "!", {0.5f, 0.5f}, {0.0f, 0.0f}, {markerSize, markerSize},
+                          TextSize::Body);
+    marker.GameObject().SetActive(false);
+    return button;
+}
 
 ShopWindowView& BuildShopWindow(engine::GameObject& canvas, const ShopConfig& config,
                                 NoEnoughResourcesWindowView& noEnoughResourcesWindowView, engine::Button* shopButton) {
@@ -106,33 +120,16 @@ ShopWindowView& BuildShopWindow(engine::GameObject& canvas, const ShopConfig& co
     auto& view = root.AddComponent<ShopWindowView>();
     if (shopButton) view.ExclamationPointObject = shopButton->GameObject().Find(MarkerName);
 
-    // A dim backdrop over the whole screen takes the presses meant for the screen below.
-    engine::Image& backdrop = UiFactory::CreateImage(root, "Window", {0.5f, 0.5f}, {0.0f, 0.0f}, {0.0f, 0.0f},
-                                                     Color{0.0f, 0.0f, 0.0f, 0.6f});
-    backdrop.GameObject().GetComponent<engine::RectTransform>()->Stretch();
-    view.Window = &backdrop.GameObject();
-    engine::GameObject& window =
-        UiFactory::CreateImage(*view.Window, "Panel", {0.5f, 0.5f}, {0.0f, 0.0f}, {900.0f, 760.0f}, OpaquePanelColor).GameObject();
-    UiFactory::CreateText(window, "Title", "SHOP", {0.5f, 1.0f}, {0.0f, -60.0f}, {600.0f, 80.0f}, 60.0f);
-    UiFactory::CreateButton(window, "CloseButton", "X", {1.0f, 1.0f}, {-60.0f, -60.0f}, {80.0f, 80.0f}, ButtonColor)
-        .OnClick.Add(&view, &ShopWindowView::Hide);
-
-    BuildDiamondsByAdsOffer(window, config.DiamondsByAds);
+    const UiFactory::Window window = UiFactory::CreateWindow(root, "Window", "SHOP", WindowSize, true);
+    view.Window = &window.Root;
+    window.CloseButton->OnClick.Add(&view, &ShopWindowView::Hide);
+    BuildDiamondsByAdsOffer(window.Body, config.DiamondsByAds);
     for (std::size_t i = 0; i < config.GoldByDiamonds.size() && i < ShopConfig::MaxGoldByDiamondsOffers; ++i)
-        BuildGoldByDiamondsOffer(window, i + 1, config.GoldByDiamonds[i]);
-    view.NoticePanelView = &BuildNotice(window);
-    view.Window->SetActive(false);
+        BuildGoldByDiamondsOffer(window.Body, i + 1, config.GoldByDiamonds[i]);
+    view.NoticePanelView = &BuildNotice(window.Root);
+    window.Root.SetActive(false);
     noEnoughResourcesWindowView.ShowShopWindow = [&view] { view.Show(); };
     return view;
-}
-
-engine::Button& BuildShopButton(engine::GameObject& parent, engine::Vector2 anchor, engine::Vector2 position) {
-    engine::Button& button = UiFactory::CreateButton(parent, "ShopButton", "SHOP", anchor, position, {240.0f, 80.0f}, GoldColor);
-    engine::Image& marker = UiFactory::CreateImage(button.GameObject(), MarkerName, {1.0f, 1.0f}, {-6.0f, -6.0f},
-                                                   {44.0f, 44.0f}, MarkerColor);
-    UiFactory::CreateText(marker.GameObject(), "Label", "!", {0.5f, 0.5f}, {0.0f, 0.0f}, {44.0f, 44.0f}, 36.0f);
-    marker.GameObject().SetActive(false);
-    return button;
 }
 
 }  // namespace ShopPanels

@@ -13,7 +13,7 @@ class ShopWindowView;
 
 namespace ShopPanels {
 
-// A button at anchor and position under parent, with the marker that tells of a new advert offer.
+// A 240x90 button at anchor and position under parent, with the marker that tells of a new advert offer.
 // The caller binds the press (the screen's shop-button handler).
 engine::Button& BuildShopButton(engine::GameObject& parent, engine::Vector2 anchor, engine::Vector2 position);
 // Closed until shown; over everything built before it, so build it after the screen it covers and

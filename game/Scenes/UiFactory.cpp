@@ -6,6 +6,7 @@
 #include "engine/Camera.h"
 #include "engine/GameObject.h"
 #include "engine/Scene.h"
+#include "engine/ui/UiLayout.h"
 
 namespace UiFactory {
 
@@ -38,6 +39,14 @@ engine::RectTransform& StretchIn(engine::GameObject& object, Vector2 minOffset, 
     return rect;
 }
 
+// The standard text size that suits a box of that height, so the few sizes the kit uses are all
+// that fonts make glyphs for.
+float StandardSizeFor(float height) {
+    if (height >= 110.0f) return TextSize::Large;
+    if (height >= 76.0f) return TextSize::Body;
+    return TextSize::Small;
+}
+
 float EstimatedWidth(const std::string& text, float fontSize) {
     return static_cast<float>(text.size()) * fontSize * 0.68f;
 }
@@ -56,7 +65,7 @@ engine::Button& MakeButton(engine::GameObject& parent, const std::string& name, 
 
     const Color ink = Palette::TextOn(color);
     const float inset = std::min(28.0f, size.x * 0.12f);
-    const float fontSize = std::min(size.y * 0.42f, TextSize::Large + 8.0f);
+    const float fontSize = StandardSizeFor(size.y);
     float textLeft = inset;
     if (icon) {
         const float iconSize = std::min(size.y * 0.56f, size.x - 2.0f * inset);
@@ -85,11 +94,24 @@ engine::Button& MakeButton(engine::GameObject& parent, const std::string& name, 
 
 }  // namespace
 
+engine::CanvasScaling KitCanvasScaling() {
+    engine::CanvasScaling scaling;
+    scaling.ReferenceResolution = {1920.0f, 1080.0f};
+    scaling.MatchWidthOrHeight = 0.5f;
+    return scaling;
+}
+
+void PrepareFirstScreen(const engine::Font& font, Vector2 screenSize) {
+    KitArt::Panel();
+    const float scale = engine::UiLayout::CanvasScaleFactor(KitCanvasScaling(), screenSize);
+    for (const float size : {TextSize::Title, TextSize::Heading, TextSize::Large, TextSize::Body, TextSize::Small})
+        font.Layout("0", size * scale);
+}
+
 engine::Canvas& CreateCanvas(engine::Scene& scene, const std::string& name) {
     engine::GameObject& root = scene.CreateGameObject(name);
     auto& canvas = root.AddComponent<engine::Canvas>();
-    canvas.Scaling.ReferenceResolution = {1920.0f, 1080.0f};
-    canvas.Scaling.MatchWidthOrHeight = 0.5f;
+    canvas.Scaling = KitCanvasScaling();
     root.AddComponent<engine::RectTransform>().Stretch();
     return canvas;
 }
@@ -157,7 +179,7 @@ IconLabel CreateIconLabel(engine::GameObject& parent, const std::string& name, U
     engine::Image& image = CreateIcon(object, "Icon", icon, {0.0f, 0.5f}, {size.y * 0.5f, 0.0f}, iconSize);
     const float textLeft = size.y * 0.5f + iconSize * 0.5f + 12.0f;
     engine::Text& label = CreateText(object, "Count", text, {0.0f, 0.5f}, {0.0f, 0.0f}, {10.0f, 10.0f},
-                                     std::min(TextSize::Large, size.y * 0.62f), engine::TextAlignment::Left);
+                                     StandardSizeFor(size.y * 1.5f), engine::TextAlignment::Left);
     StretchIn(label.GameObject(), {textLeft, 0.0f}, {-size.y * 0.4f, 0.0f});
     label.SetShrinkToFit(true);
     return {image, label};

@@ -22,6 +22,12 @@ class Scene;
 
 namespace UiFactory {
 
+// The scaling of every kit canvas.
+engine::CanvasScaling KitCanvasScaling();
+// Paints the kit's pictures and makes the font's glyphs at the kit's text sizes on a screen of that
+// size, so the first screen shown does not wait for them. Safe on another thread while nothing
+// else uses the font.
+void PrepareFirstScreen(const engine::Font& font, engine::Vector2 screenSize);
 // A canvas over the screen against a 1920x1080 reference, matching width and height alike: a phone
 // held upright is about 980 units wide, so nothing that must show on one is laid out wider.
 engine::Canvas& CreateCanvas(engine::Scene& scene, const std::string& name);

@@ -14,6 +14,7 @@
 #include "engine/GameObject.h"
 #include "engine/Scene.h"
 #include "engine/SceneManager.h"
+#include "engine/TemplateLibrary.h"
 
 namespace windowtest {
 
@@ -31,6 +32,7 @@ GameScreen::GameScreen(const std::string& name, int width, int height) : _name(n
     if (!_window) return;
     MainController::ResetForNewRun();
     _engine = std::make_unique<engine::Engine>(*_window, engine::EngineSettings{.FixedFrameTime = 1.0 / 60.0});
+    _engine->SetService<engine::TemplateLibrary>(&_content.Templates);
     _ui = std::make_unique<engine::UiSystem>(*_engine);
     _ui->SetDefaultFont(engine::Font::Load(std::string(TUBELINE_CONTENT_DIR) + "/fonts/DejaVuSans.ttf"));
     GameScenes::Register(_engine->Scenes(), _content);

@@ -3,8 +3,11 @@
 #include <gtest/gtest.h>
 
 #include "Scenes/GameScenes.h"
-#include "Scenes/SharedPanels.h"
+#include "CarriageView.h"
+#include "UI/Kit/Palette.h"
 #include "UI/TrainsChanger/TrainsChangerView.h"
+#include "engine/Camera.h"
+#include "engine/GameObject.h"
 #include "engine/SceneManager.h"
 #include "window/GameScreenFixture.h"
 
@@ -12,11 +15,15 @@ using namespace windowtest;
 
 namespace {
 
-constexpr const char* Panel = "TrainsChanger/TrainPanel/";
-constexpr const char* Purchase = "TrainsChanger/TrainPanel/UpdatingTrain/";
-constexpr const char* Carriages = "TrainsChanger/TrainPanel/UpdatingTrain/BuyCarriagePanel/";
+constexpr const char* Rows = "TrainsChanger/TrainInfo/";
+constexpr const char* Purchase = "TrainsChanger/UpdatingTrain/";
+constexpr const char* Carriages = "TrainsChanger/UpdatingTrain/BuyCarriagePanel/";
 
 class GarageScreen : public ::testing::TestWithParam<WindowSize> {};
+
+bool Overlap(const engine::UiRect& a, const engine::UiRect& b) {
+    return a.Min.x < b.Max.x && b.Min.x < a.Max.x && a.Min.y < b.Max.y && b.Min.y < a.Max.y;
+}
 
 TEST_P(GarageScreen, ShowsTheTrainsRowsAndPurchaseAreaForABoughtAndAnUnboughtTrain) {
     const WindowSize size = GetParam();
@@ -29,45 +36,64 @@ TEST_P(GarageScreen, ShowsTheTrainsRowsAndPurchaseAreaForABoughtAndAnUnboughtTra
     const Image bought = game.Shot("bought");
     ASSERT_TRUE(bought.Valid());
     const engine::UiRect window{{0.0f, 0.0f}, {static_cast<float>(bought.Width), static_cast<float>(bought.Height)}};
-    EXPECT_TRUE(Inside(game.Rect("TrainsChanger/TrainPanel"), window));
+    const engine::UiRect rows = game.Rect("TrainsChanger/TrainInfo");
+    const engine::UiRect purchase = game.Rect(std::string(Purchase).substr(0, std::string(Purchase).size() - 1));
+    EXPECT_TRUE(Inside(rows, window));
+    EXPECT_TRUE(Inside(purchase, window));
+    EXPECT_FALSE(Overlap(rows, purchase));
+    EXPECT_FALSE(Overlap(game.Rect("TrainsChanger/TrainArea"), rows)) << "the train's area is above the panels";
     for (const char* row : {"SpeedInfo", "IncomeInfo", "AccelerationInfo", "BrakingForceInfo"}) {
-        const std::string path = std::string(Panel) + "TrainInfo/" + row;
+        const std::string path = std::string(Rows) + row;
         EXPECT_GT(MarkedPixels(bought, game.Rect(path + "/TitleText")), 20) << row;
         EXPECT_GT(MarkedPixels(bought, game.Rect(path + "/ValueText")), 10) << row;
-        EXPECT_GT(MarkedPixels(bought, game.Rect(path + "/Slider")), 5) << row << ": the bar's fill";
+        EXPECT_LT(Distance(MainColor(bought, game.Rect(path + "/Slider/Track/Fill")), Palette::Gold), 0.15f) << row;
     }
-    EXPECT_LT(Distance(MainColor(bought, game.Rect(std::string(Panel) + "TrainInfo/SpeedInfo/UpgradeButton")),
-                       SharedPanels::StartColor), 0.1f);
+    EXPECT_LT(Distance(MainColor(bought, game.Rect(std::string(Rows) + "SpeedInfo/UpgradeButton")), Palette::Go), 0.15f);
     EXPECT_GT(MarkedPixels(bought, game.Rect(std::string(Purchase) + "TrainSelectedText")), 50);
-    EXPECT_LT(Distance(MainColor(bought, game.Rect(std::string(Carriages) + "BuyCarriageWithAdsButton")),
-                       SharedPanels::StartColor), 0.1f);
-    EXPECT_LT(Distance(MainColor(bought, game.Rect(std::string(Carriages) + "BuyCarriageByGoldButton")),
-                       SharedPanels::ButtonColor), 0.1f);
-    EXPECT_GT(MarkedPixels(bought, game.Rect(std::string(Carriages) + "BuyCarriageByGoldButton/Label")), 10);
+    EXPECT_LT(Distance(MainColor(bought, game.Rect(std::string(Carriages) + "BuyCarriageWithAdsButton")), Palette::Go), 0.15f);
+    EXPECT_LT(Distance(MainColor(bought, game.Rect(std::string(Carriages) + "BuyCarriageByGoldButton")), Palette::Neutral),
+              0.15f);
+    EXPECT_GT(MarkedPixels(bought, game.Rect(std::string(Carriages) + "BuyCarriageByGoldButton/Label")), 10) << "the price";
     EXPECT_GT(MarkedPixels(bought, game.Rect(std::string(Carriages) + "Caption")), 20);
+
+    // The train stands in its area, the locomotive in the middle third, and it is drawn: much more of
+    // the area differs from the floor and sky with it than without it.
+    const engine::UiRect area = game.Rect("TrainsChanger/TrainArea");
+    const engine::Camera& camera = *game.Engine().Scenes().FindObjectOfType<engine::Camera>();
+    const std::vector<CarriageView*> carriages = game.Engine().Scenes().FindObjectsOfType<CarriageView>();
+    ASSERT_EQ(carriages.size(), 2u);
+    const engine::Vector3 head = camera.WorldToScreenPoint(carriages[0]->Transform().Position());
+    EXPECT_TRUE(area.Contains({head.x, head.y}));
+    EXPECT_GT(head.x, area.Min.x + area.Size().x / 3.0f);
+    EXPECT_LT(head.x, area.Max.x - area.Size().x / 3.0f);
+    engine::GameObject& train = game.Object("DisplayTrack/Train");
+    train.SetActive(false);
+    game.Frames(1);
+    const int withoutTrain = MarkedPixels(game.Shot("no-train"), area);
+    train.SetActive(true);
+    EXPECT_GT(MarkedPixels(bought, area) - withoutTrain, static_cast<int>(area.Size().x * area.Size().y * 0.04f));
 
     screen.ShowTrain(1);
     game.Frames(2);
     const Image forSale = game.Shot("for-sale");
     const engine::UiRect buy = game.Rect(std::string(Purchase) + "BuyTrainButton");
-    EXPECT_LT(Distance(MainColor(forSale, buy), SharedPanels::StartColor), 0.1f);
+    EXPECT_LT(Distance(MainColor(forSale, buy), Palette::Go), 0.15f);
     EXPECT_GT(MarkedPixels(forSale, game.Rect(std::string(Purchase) + "BuyTrainButton/Label")), 20) << "the price";
-    EXPECT_GT(MainColor(forSale, game.Rect("TrainsChanger/LockImage")).r, 0.8f) << "the lock";
+    EXPECT_GT(MarkedPixels(forSale, game.Rect("TrainsChanger/TrainArea/LockImage")), 100) << "the lock";
     // Where the carriage panel was, the purchase area's background shows now.
-    EXPECT_GT(Distance(MainColor(forSale, game.Rect(std::string(Carriages) + "BuyCarriageWithAdsButton")),
-                       SharedPanels::StartColor), 0.3f);
-    EXPECT_GT(Distance(MainColor(forSale, game.Rect(std::string(Panel) + "TrainInfo/SpeedInfo/UpgradeButton")),
-                       SharedPanels::StartColor), 0.3f) << "no upgrades for a train not bought";
+    EXPECT_GT(Distance(MainColor(forSale, game.Rect(std::string(Carriages) + "BuyCarriageWithAdsButton")), Palette::Go), 0.3f);
+    EXPECT_GT(Distance(MainColor(forSale, game.Rect(std::string(Rows) + "SpeedInfo/UpgradeButton")), Palette::Go), 0.3f)
+        << "no upgrades for a train not bought";
 
     screen.ShowTrain(4);
     game.Frames(2);
     const Image locked = game.Shot("locked");
-    EXPECT_GT(MarkedPixels(locked, game.Rect("TrainsChanger/TrainPanel/UpdatingTrain/OpenNMoreLocationsToUnlockText")), 100) << "the hint";
-    EXPECT_GT(Distance(MainColor(locked, buy), SharedPanels::StartColor), 0.3f) << "no price for a locked train";
+    EXPECT_GT(MarkedPixels(locked, game.Rect(std::string(Purchase) + "OpenNMoreLocationsToUnlockText")), 100) << "the hint";
+    EXPECT_GT(Distance(MainColor(locked, buy), Palette::Go), 0.3f) << "no price for a locked train";
 }
 
 INSTANTIATE_TEST_SUITE_P(Sizes, GarageScreen,
-                         ::testing::Values(WindowSize{"wide", 1280, 720}),
+                         ::testing::Values(WindowSize{"wide", 1280, 720}, WindowSize{"tall", 330, 715}),
                          [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace

@@ -49,6 +49,8 @@ public:
     // "Horizontal" and "Vertical" (arrows, WASD) and "Mouse ScrollWheel" by default; unknown axes are 0.
     float GetAxis(std::string_view axis) const;
     void SetAxisProvider(AxisProvider provider);
+    // The axes as they are without a provider, for a provider that changes only some of them.
+    static float DefaultAxis(const Input& input, std::string_view axis);
 
     // A UI widget took this frame's pointer press, so the 3D world ignores it.
     void MarkPointerConsumed() { _pointerConsumed = true; }

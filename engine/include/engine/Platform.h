@@ -3,6 +3,7 @@
 
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -31,6 +32,8 @@ public:
     // Window size in pixels, and the part of it not covered by notches or bars.
     virtual Vector2 ScreenSize() const = 0;
     virtual ScreenRect SafeArea() const = 0;
+    // The current resolution of the display the window is on (the window's own size where that is unknown).
+    virtual Vector2 DisplaySize() const { return ScreenSize(); }
     // Keeps the screen awake while the game runs (true) or lets it sleep (false).
     virtual void SetScreenSleep(bool allowed) = 0;
 
@@ -54,6 +57,7 @@ public:
     double RealTimeSeconds() override { return _realTime; }
     Vector2 ScreenSize() const override { return _screenSize; }
     ScreenRect SafeArea() const override { return _safeArea; }
+    Vector2 DisplaySize() const override { return _displaySize ? *_displaySize : _screenSize; }
     void SetScreenSleep(bool allowed) override { _screenSleepAllowed = allowed; }
     void Present(const RenderFrame& frame) override;
     bool SaveScreenshot(const std::string&) override { return false; }
@@ -64,6 +68,7 @@ public:
     void Queue(const InputEvent& event) { _queued.push_back(event); }
     void AdvanceRealTime(double seconds) { _realTime += seconds; }
     void SetSafeArea(ScreenRect area) { _safeArea = area; }
+    void SetDisplaySize(Vector2 size) { _displaySize = size; }
     bool ScreenSleepAllowed() const { return _screenSleepAllowed; }
     // Runs the mixer for that many frames, as a device would.
     std::vector<float> MixAudio(int frames);
@@ -72,6 +77,7 @@ public:
 private:
     Vector2 _screenSize;
     ScreenRect _safeArea;
+    std::optional<Vector2> _displaySize;  // unset: the screen's size
     double _realTime = 0.0;
     bool _screenSleepAllowed = true;
     std::vector<InputEvent> _queued;
@@ -83,6 +89,10 @@ struct WindowSettings {
     std::string Title = "Tubeline";
     int Width = 1280;
     int Height = 720;
+    bool VSync = true;  // frames wait for the display
+    // Samples per pixel of the picture (0 or 1: none); none: 4 on a graphics card and none on a
+    // software renderer, which pays for every sample of every pixel.
+    std::optional<int> Multisampling;
 };
 
 // The SDL2 + OpenGL 3.3 window; defined in the engine_sdl library. Null, with one log line, when

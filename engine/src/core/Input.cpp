@@ -5,9 +5,7 @@
 
 namespace engine {
 
-namespace {
-
-float DefaultAxis(const Input& input, std::string_view axis) {
+float Input::DefaultAxis(const Input& input, std::string_view axis) {
     const auto pair = [&](KeyCode minus1, KeyCode minus2, KeyCode plus1, KeyCode plus2) {
         float v = 0.0f;
         if (input.GetKey(minus1) || input.GetKey(minus2)) v -= 1.0f;
@@ -19,8 +17,6 @@ float DefaultAxis(const Input& input, std::string_view axis) {
     if (axis == "Mouse ScrollWheel") return input.MouseScrollDelta().y;
     return 0.0f;
 }
-
-}  // namespace
 
 Input::Input() : _axisProvider(DefaultAxis) {}
 

@@ -9,12 +9,13 @@ namespace engine {
 
 Localisation Localisation::Load(const std::string& path) {
     Localisation table;
-    const std::optional<std::string> text = Files::ReadAllText(path);
+    std::string error;
+    const std::optional<std::string> text = Files::TryReadAllText(path, Files::MaxTextFileBytes, error);
     if (!text) {
-        Log::Warning("Localisation table " + path + " cannot be read; every text falls back");
+        Log::Warning("Localisation table " + path + " cannot be read" + (error.empty() ? "" : " (" + error + ")") +
+                     "; every text falls back");
         return table;
     }
-    std::string error;
     const std::optional<Json> json = ParseJson(*text, &error);
     if (!json || !json->is_object()) {
         Log::Warning("Localisation table " + path + " is broken (" + (json ? "not an object" : error) +

@@ -1,40 +1,65 @@
-// The main-menu screen: the counters, the start and garage buttons, and the welcome gift window.
+// The main menu screen: the map, the task board, the counters, the shop and the menu's windows; the start,
+// garage and shop buttons, the current train's picture and the hidden way to the developer window.
 #pragma once
 
 #include <cstdint>
 
 #include "engine/Behaviour.h"
-#include "engine/ui/Text.h"
+#include "engine/DateTime.h"
 
+namespace engine {
+class Image;
+}
+class AdminWindowView;
+class BuyLocationWindowView;
+class Location;
+class MapView;
 class NoEnoughResourcesWindowView;
 class ResourcesPanelView;
 class ShopWindowView;
+class TasksBoardView;
+class UIAdsView;
+class WelcomeWindowView;
 
 class MainMenuView : public engine::Behaviour {
 public:
-    ::ResourcesPanelView* ResourcesPanelView = nullptr;
+    // A quick run of presses on the hidden button opens the developer window: more than this many,
+    // each within AdminButtonClicksSeconds of the one before.
+    static constexpr std::int32_t AdminButtonClicksToShow = 4;
+    static constexpr double AdminButtonClicksSeconds = 1.0;
+
+    ::AdminWindowView* AdminWindowView = nullptr;
+    ::UIAdsView* AdsView = nullptr;
+    ::BuyLocationWindowView* BuyLocationWindowView = nullptr;
+    engine::Image* CurrentTrainImage = nullptr;
+    ::MapView* MapView = nullptr;
     ::NoEnoughResourcesWindowView* NoEnoughResourcesWindowView = nullptr;
+    ::ResourcesPanelView* ResourcesPanelView = nullptr;
     ::ShopWindowView* ShopWindowView = nullptr;
-    engine::GameObject* WelcomeWindow = nullptr;
-    engine::Text* WelcomeText = nullptr;
+    ::TasksBoardView* TasksBoardView = nullptr;
+    ::WelcomeWindowView* WelcomeWindowView = nullptr;
 
+    // The main menu controller calls it when the bootstrap hands the menu over.
     void Init();
-    // A welcome window naming the gold owed for an old save; nothing when it is 0.
-    void ShowInStartup(std::int32_t compensation);
+    void CurrentTrainIconUpdate();
+    // The welcome window with the gold owed for an old save; nothing when it is 0.
+    void ShowInStartup(std::int32_t goldCountCompensation);
 
-    // Start: a drive on the chosen route (none chosen: the network's first two stations).
+    // The start button: a drive on the map's choice.
     void StartButtonDown();
+    // The garage button.
     void TrainsButtonDown();
     // The shop button.
     void ShowButtonDown();
-    // The welcome window's OK: the gift is paid and the window closes.
-    void WelcomeOkDown();
+    void ShowBuyLocationWindowView(Location* location);
+    // The hidden button.
+    void ShowAdminWindowByButton();
 
-    bool IsInitialised() const { return _initialised; }
-    std::int32_t WelcomeGold() const { return _welcomeGold; }
-    bool WelcomeShown() const { return _welcomeGold != 0; }
+
+protected:
+    void Start() override;
 
 private:
-    bool _initialised = false;
-    std::int32_t _welcomeGold = 0;
+    engine::DateTime _adminButtonClickLastTime;
+    std::int32_t _adminButtonClicksCount = 0;
 };

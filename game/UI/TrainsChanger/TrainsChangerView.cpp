@@ -11,6 +11,7 @@
 #include "UI/Shop/ShopWindowView.h"
 #include "UI/TrainsChanger/ChangingTrainView.h"
 #include "UI/TrainsChanger/TrainInfoView.h"
+#include "UI/TrainsChanger/TrainLocationView.h"
 #include "UI/TrainsChanger/TrainParameter.h"
 #include "UI/TrainsChanger/TrainParameterInfoView.h"
 #include "UI/TrainsChanger/UpdatingTrainView.h"
@@ -47,15 +48,17 @@ void TrainsChangerView::ShowTrain(int trainIndex) {
 }
 
 void TrainsChangerView::UpdateCurrentTrain() {
+    TrainLocationView->UpdateTrain(GetCurrentTrain());
     const Train& train = *GetCurrentTrain();
     UpdatingTrainView->UpdateView(train);
     ChangingTrainView->UpdateView(_currentTrainIndex);
     TrainInfoView->ShowView(train);
 }
 
-void TrainsChangerView::UpdateTrainView(const Train& train) {
-    TrainInfoView->UpdateView(train);
-    UpdatingTrainView->UpdateView(train);
+void TrainsChangerView::UpdateTrainView(const std::shared_ptr<Train>& train) {
+    TrainLocationView->UpdateTrain(train);
+    TrainInfoView->UpdateView(*train);
+    UpdatingTrainView->UpdateView(*train);
 }
 
 void TrainsChangerView::BuyTrain() {
@@ -66,11 +69,12 @@ void TrainsChangerView::BuyTrain() {
     }
     ResourcesPanelView->UpdateView();
     Trains().SelectCurrentTrain(train);
-    UpdateTrainView(*train);
+    UpdateTrainView(train);
 }
 
 void TrainsChangerView::BuyCarriage() {
-    Train& train = *GetCurrentTrain();
+    const std::shared_ptr<Train> shown = GetCurrentTrain();
+    Train& train = *shown;
     const bool forGold = train.CarriagesCount() == 2;
     const ResourceType resource = forGold ? ResourceType::Gold : ResourceType::Diamond;
     if (!Trains().BuyCarriage(train, resource, forGold ? train.CarriageCostInGold() : train.CarriageCostInDiamonds())) {
@@ -78,7 +82,7 @@ void TrainsChangerView::BuyCarriage() {
         return;
     }
     ResourcesPanelView->UpdateView();
-    UpdateTrainView(train);
+    UpdateTrainView(shown);
 }
 
 void TrainsChangerView::BuyCarriageWithAds() {
@@ -93,7 +97,7 @@ void TrainsChangerView::OnBuyCarriageWithAds() {
     const std::shared_ptr<Train> train = std::move(_trainForAds);
     if (!train || !train->IsBought() || train->CarriagesCount() >= train->MaxCarriagesCount()) return;
     Trains().BuyCarriage(*train);
-    UpdateTrainView(*GetCurrentTrain());
+    UpdateTrainView(GetCurrentTrain());
 }
 
 void TrainsChangerView::UpgradeTrainParameter(TrainParameterInfoView& row) {

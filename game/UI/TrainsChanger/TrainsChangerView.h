@@ -15,6 +15,7 @@ class ResourcesPanelView;
 class ShopWindowView;
 class Train;
 class TrainInfoView;
+class TrainLocationView;
 class TrainParameterInfoView;
 class UIAdsView;
 class UpdatingTrainView;
@@ -31,6 +32,7 @@ public:
     ::ResourcesPanelView* ResourcesPanelView = nullptr;
     ::ShopWindowView* ShopWindowView = nullptr;
     ::TrainInfoView* TrainInfoView = nullptr;
+    ::TrainLocationView* TrainLocationView = nullptr;
     ::UpdatingTrainView* UpdatingTrainView = nullptr;
 
     const std::shared_ptr<Train>& GetCurrentTrain() const;
@@ -39,7 +41,7 @@ public:
     // After the shown train changed: everything about it.
     void UpdateCurrentTrain();
     // After a purchase: the values and the purchase area.
-    void UpdateTrainView(const Train& train);
+    void UpdateTrainView(const std::shared_ptr<Train>& train);
 
     void BuyTrain();
     void BuyCarriage();

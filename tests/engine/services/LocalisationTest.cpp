@@ -1,6 +1,8 @@
 // Localised texts by key, and the caller's fallback wherever the table has no text.
 #include "engine/Localisation.h"
 
+#include <filesystem>
+
 #include <gtest/gtest.h>
 
 #include "engine/services/LogCapture.h"
@@ -28,7 +30,11 @@ TEST(Localisation, MissingOrBrokenTablesFallBackEverywhereWithOneWarning) {
         {"cut.json", R"({"A": "a")"},
         {"list.json", R"(["A"])"},
         {"number.json", R"({"A": "a", "B": 2})"},
+        {"endless.json", nullptr},
+        {"deep.json", nullptr},
     };
+    std::filesystem::create_symlink("/dev/zero", folder.File("endless.json"));
+    folder.Write("deep.json", "{\"A\": " + std::string(100000, '[') + std::string(100000, ']') + "}");
     for (const auto& [name, text] : files) {
         if (text) folder.Write(name, text);
         LogCapture log;

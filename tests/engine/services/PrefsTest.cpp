@@ -1,6 +1,8 @@
 // The integer preference store survives a restart, and a broken store starts empty without crashing.
 #include "engine/Prefs.h"
 
+#include <filesystem>
+
 #include <gtest/gtest.h>
 
 #include "engine/Files.h"
@@ -49,6 +51,15 @@ TEST_F(PrefsTest, BrokenStoresStartEmptyWithOneWarningAndTheNextSaveReplacesThem
         ASSERT_TRUE(prefs.Save());
         EXPECT_EQ(engine::Prefs(_folder.File("prefs.json")).GetInt("A"), 5);
     }
+}
+
+TEST_F(PrefsTest, AStoreThatIsALinkToAnEndlessDeviceIsNotReadAndTheSaveReplacesTheLink) {
+    std::filesystem::create_symlink("/dev/zero", _folder.File("prefs.json"));
+    engine::Prefs prefs(_folder.File("prefs.json"));
+    EXPECT_EQ(_log.Warnings.size(), 1u);
+    prefs.SetInt("A", 5);
+    ASSERT_TRUE(prefs.Save());
+    EXPECT_EQ(engine::Prefs(_folder.File("prefs.json")).GetInt("A"), 5);
 }
 
 TEST_F(PrefsTest, FailedSaveKeepsTheStoredValues) {

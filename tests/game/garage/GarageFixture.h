@@ -35,9 +35,9 @@ public:
     std::vector<std::string> Events;
 };
 
-constexpr const char* Purchase = "TrainsChanger/TrainPanel/UpdatingTrain/";
-constexpr const char* CarriagePanel = "TrainsChanger/TrainPanel/UpdatingTrain/BuyCarriagePanel/";
-constexpr const char* Rows = "TrainsChanger/TrainPanel/TrainInfo/";
+constexpr const char* Purchase = "TrainsChanger/UpdatingTrain/";
+constexpr const char* CarriagePanel = "TrainsChanger/UpdatingTrain/BuyCarriagePanel/";
+constexpr const char* Rows = "TrainsChanger/TrainInfo/";
 
 class GarageFixture : public shop_test::ScriptedAdsFixture {
 public:
@@ -45,7 +45,7 @@ public:
     void OpenGarage() {
         StartGame();
         Frames(2);
-        Click("MainMenu/TrainsButton");
+        Click("MainMenu/SafeArea/TrainsButton");
         Frames(2);
         if (ActiveScene() != GameScenes::TrainsChanger) throw std::runtime_error("the garage did not open");
     }

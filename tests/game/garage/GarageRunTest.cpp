@@ -3,6 +3,7 @@
 // upgrade to its maximum; then the save file and the next start hold exactly that.
 #include <gtest/gtest.h>
 
+#include "Controllers/TrainController.h"
 #include "game/garage/GarageFixture.h"
 
 namespace {
@@ -29,7 +30,7 @@ TEST_F(GarageRun, BuySelectFillAndUpgradeEndInExactlyTheExpectedSave) {
     ASSERT_EQ(Shown().TrainId(), first.TrainId);
 
     // The second train, bought with exactly its price: it becomes the current train at once.
-    Press("TrainsChanger/ChangingTrain/ShowNextTrainButton");
+    Press("TrainsChanger/TrainArea/ChangingTrain/ShowNextTrainButton");
     ASSERT_EQ(Shown().TrainId(), second.TrainId);
     SetBalance(ResourceType::Gold, second.CostInGold);
     Press(std::string(Purchase) + "BuyTrainButton");
@@ -39,7 +40,7 @@ TEST_F(GarageRun, BuySelectFillAndUpgradeEndInExactlyTheExpectedSave) {
     EXPECT_FALSE(Shows(std::string(Purchase) + "BuyTrainButton"));
 
     // Back to the first to select it, and the second selected again.
-    Press("TrainsChanger/ChangingTrain/ShowPreviousTrainButton");
+    Press("TrainsChanger/TrainArea/ChangingTrain/ShowPreviousTrainButton");
     ASSERT_TRUE(Shows(std::string(Purchase) + "SelectTrainButton"));
     Press(std::string(Purchase) + "SelectTrainButton");
     EXPECT_EQ(Trains().CurrentTrain->TrainId(), first.TrainId);
@@ -54,7 +55,7 @@ TEST_F(GarageRun, BuySelectFillAndUpgradeEndInExactlyTheExpectedSave) {
     EXPECT_EQ(Resources().GetResourceCount(ResourceType::Gold), 0);
     EXPECT_EQ(Resources().GetResourceCount(ResourceType::Diamond), 0);
 
-    Press("TrainsChanger/ChangingTrain/ShowNextTrainButton");
+    Press("TrainsChanger/TrainArea/ChangingTrain/ShowNextTrainButton");
     Press(std::string(Purchase) + "SelectTrainButton");
     EXPECT_EQ(Trains().CurrentTrain->TrainId(), second.TrainId);
 
@@ -115,12 +116,24 @@ TEST_F(GarageRun, BuySelectFillAndUpgradeEndInExactlyTheExpectedSave) {
     // The next start opens the garage on the new train, full and fully upgraded; the next drive takes it.
     Restart();
     EXPECT_EQ(Trains().CurrentTrain->TrainId(), second.TrainId);
-    Click("MainMenu/TrainsButton");
+    Click("MainMenu/SafeArea/TrainsButton");
     Frames(2);
     EXPECT_EQ(Shown().TrainId(), second.TrainId);
     EXPECT_TRUE(TextShown(std::string(Purchase) + "TrainSelectedText"));
     EXPECT_FALSE(Shows(std::string(CarriagePanel)));
     EXPECT_FALSE(Shows(std::string(Rows) + "SpeedInfo/UpgradeButton"));
+
+    // The next drive runs with it: every carriage coupled, the upgrades in force.
+    Click("TrainsChanger/BackButton");
+    Frames(2);
+    MainController::Instance->LoadWorld(WorldLoadingSettings(std::nullopt, std::nullopt));
+    for (int i = 0; i < 10 && ActiveScene() != GameScenes::World; ++i) Frames(1);
+    ASSERT_EQ(ActiveScene(), GameScenes::World);
+    ASSERT_NE(TrainController::Instance, nullptr);
+    EXPECT_EQ(TrainController::Instance->Train->TrainId(), second.TrainId);
+    EXPECT_EQ(TrainController::Instance->CarriageViews().size(), second.CarriageConfigs.size());
+    EXPECT_EQ(TrainController::Instance->Train->RealEngineSpeedMax(),
+              second.EngineSpeedMax + second.ValueOfUpgradeSpeed * static_cast<float>(second.MaxCountOfUpgradeSpeed));
 }
 
 }  // namespace

@@ -6,7 +6,12 @@
 
 #include <gtest/gtest.h>
 
+#include "CarriageView.h"
+#include "Controllers/TrainController.h"
+#include "Models/World/Paths/BezierPath.h"
 #include "UI/NoEnoughResourcesWindowView.h"
+#include "UI/TrainsChanger/TrainLocationView.h"
+#include "World/WayPointView.h"
 #include "UI/TrainsChanger/ChangingTrainView.h"
 #include "UI/TrainsChanger/TrainParameterInfoView.h"
 #include "UI/TrainsChanger/UpdatingTrainView.h"
@@ -17,8 +22,8 @@ namespace {
 using namespace garage_test;
 
 struct Garage : ::testing::Test, GarageFixture {
-    bool PreviousShown() const { return Shows("TrainsChanger/ChangingTrain/ShowPreviousTrainButton"); }
-    bool NextShown() const { return Shows("TrainsChanger/ChangingTrain/ShowNextTrainButton"); }
+    bool PreviousShown() const { return Shows("TrainsChanger/TrainArea/ChangingTrain/ShowPreviousTrainButton"); }
+    bool NextShown() const { return Shows("TrainsChanger/TrainArea/ChangingTrain/ShowNextTrainButton"); }
     NoEnoughResourcesWindowView& NotEnough() const { return *Find<NoEnoughResourcesWindowView>(); }
     std::vector<std::string> Upgrades() const {
         std::vector<std::string> found;
@@ -38,13 +43,59 @@ TEST_F(Garage, OpensOnTheCurrentTrainAndItsArrowsStopAtBothEnds) {
         EXPECT_EQ(NextShown(), i != 4) << i;
     }
     // The arrows themselves, one press each way, and no wrap-around past the ends.
-    Click("TrainsChanger/ChangingTrain/ShowPreviousTrainButton");
+    Click("TrainsChanger/TrainArea/ChangingTrain/ShowPreviousTrainButton");
     EXPECT_EQ(Screen().GetCurrentTrainIndex(), 3);
     for (int i = 0; i < 4; ++i) Find<ChangingTrainView>()->ShowPreviousTrainButtonDown();
     EXPECT_EQ(Screen().GetCurrentTrainIndex(), 0);
-    Click("TrainsChanger/ChangingTrain/ShowNextTrainButton");
+    Click("TrainsChanger/TrainArea/ChangingTrain/ShowNextTrainButton");
     EXPECT_EQ(Screen().GetCurrentTrainIndex(), 1);
     EXPECT_EQ(Shown().TrainId(), Trains().GetTrain(1)->TrainId());
+}
+
+TEST_F(Garage, DisplayTrackShowsTheOwnedCarriagesHeadAtTrainShiftAndTheRestAtTheirShiftsBehind) {
+    OpenGarage();
+    const TrainLocationView& location = *Find<TrainLocationView>();
+    std::vector<WayPointPtr> wayPoints;
+    for (const WayPointView* marker : location.PathForTrainsWayPointViews) wayPoints.push_back(marker->WayPoint());
+    const BezierPath path(wayPoints);
+    const auto shown = [this] {
+        std::vector<CarriageView*> views;
+        for (CarriageView* view : Engine->Scenes().ActiveScene().FindObjectsOfType<CarriageView>())
+            if (!view->GameObject().IsDestroyed()) views.push_back(view);
+        return views;
+    };
+
+    for (const int index : {0, 4, 0}) {
+        Screen().ShowTrain(index);
+        Frames(1);
+        const Train& train = Shown();
+        const std::vector<CarriageView*> views = shown();
+        ASSERT_EQ(views.size(), static_cast<std::size_t>(train.CarriagesCount())) << index;
+        for (std::size_t k = 0; k < views.size(); ++k) {
+            const CarriageView& view = *views[k];
+            const float max = static_cast<float>(train.MaxCarriagesCount());
+            const float shift = k == 0 ? train.FirstCarriageShift() + train.CarriageShift() * (max - 1.0f)
+                                       : train.CarriageShift() * (max - static_cast<float>(k));
+            EXPECT_EQ(view.CarriageShift(), shift) << index << "/" << k;
+            // Placed by the drive's own placement, at TrainShift for the head and its spacing behind.
+            engine::GameObject probeObject("probe");
+            CarriageView& probe = probeObject.AddComponent<CarriageView>();
+            TrainController::UpdateCarriageView(path, train, probe, location.TrainShift - views[0]->CarriageShift() + shift);
+            EXPECT_EQ(view.Transform().Position(), probe.Transform().Position()) << index << "/" << k;
+            const engine::Quaternion rotation = view.Transform().Rotation(), expected = probe.Transform().Rotation();
+            EXPECT_TRUE(rotation.x == expected.x && rotation.y == expected.y && rotation.z == expected.z &&
+                        rotation.w == expected.w)
+                << index << "/" << k;
+            for (const engine::GameObject* camera : {view.Cam1, view.Cam2, view.Cam3})
+                if (camera) EXPECT_FALSE(camera->ActiveSelf()) << index << "/" << k;
+        }
+    }
+
+    // A carriage bought appears at once behind the others.
+    Trains().BuyCarriage(Shown());
+    Screen().UpdateTrainView(Screen().GetCurrentTrain());
+    Frames(1);
+    EXPECT_EQ(shown().size(), static_cast<std::size_t>(Shown().CarriagesCount()));
 }
 
 TEST_F(Garage, CarriageOffersFollowTheCount) {
@@ -142,11 +193,11 @@ TEST_F(Garage, LockedTrainShowsHowManyMoreLocationsItNeedsAndAnUnlockedOneItsPri
     EXPECT_EQ(UpdatingTrainView::GetUnlockHint(2), "OPEN 2 MORE \r\n LOCATIONS TO UNLOCK");
     OpenGarage();
     const std::size_t unlocked = MainController::LocationsController->GetUnlockedLocationsCount();
-    const std::string hint = "TrainsChanger/TrainPanel/UpdatingTrain/OpenNMoreLocationsToUnlockText";
+    const std::string hint = "TrainsChanger/UpdatingTrain/OpenNMoreLocationsToUnlockText";
     for (int i = 1; i < 5; ++i) {
         Screen().ShowTrain(i);
         const Train& train = Shown();
-        EXPECT_TRUE(Object("TrainsChanger/LockImage").GetComponent<engine::Image>()->Enabled()) << i;
+        EXPECT_TRUE(Object("TrainsChanger/TrainArea/LockImage").GetComponent<engine::Image>()->Enabled()) << i;
         EXPECT_FALSE(Shows(std::string(Purchase) + "SelectTrainButton")) << i;
         EXPECT_FALSE(Shows(std::string(CarriagePanel))) << i;
         if (static_cast<std::size_t>(train.LocationsCountForUnlock()) <= unlocked) {
@@ -161,7 +212,7 @@ TEST_F(Garage, LockedTrainShowsHowManyMoreLocationsItNeedsAndAnUnlockedOneItsPri
         }
     }
     Screen().ShowTrain(0);
-    EXPECT_FALSE(Object("TrainsChanger/LockImage").GetComponent<engine::Image>()->Enabled());
+    EXPECT_FALSE(Object("TrainsChanger/TrainArea/LockImage").GetComponent<engine::Image>()->Enabled());
     EXPECT_FALSE(TextShown(hint));
     EXPECT_TRUE(TextShown(std::string(Purchase) + "TrainSelectedText"));
 }
@@ -181,7 +232,7 @@ TEST_F(Garage, ShortCurrencyOpensTheNotEnoughWindowAndChangesNothing) {
     // The fourth carriage of the first train is sold for diamonds.
     Screen().ShowTrain(0);
     Trains().BuyCarriage(Shown());
-    Screen().UpdateTrainView(Shown());
+    Screen().UpdateTrainView(Screen().GetCurrentTrain());
     SetBalance(ResourceType::Diamond, Shown().CarriageCostInDiamonds() - 1);
     const std::int32_t count = Shown().CarriagesCount();
     Click(std::string(CarriagePanel) + "BuyCarriageByDiamondsButton");

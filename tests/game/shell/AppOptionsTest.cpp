@@ -7,7 +7,8 @@ namespace {
 
 TEST(AppOptions, AcceptsEveryFlagInBothForms) {
     const auto result = ParseAppOptions({"--headless", "--frames", "5", "--data-dir=/tmp/d", "--screenshot", "shot.PNG",
-                                         "--seed=18446744073709551615", "--scene", "World"});
+                                         "--seed=18446744073709551615", "--scene", "World", "--vsync=off", "--msaa", "0",
+                                         "--frame-stats"});
     ASSERT_TRUE(result.Options) << result.Error;
     EXPECT_TRUE(result.Options->Headless);
     EXPECT_EQ(result.Options->Frames, 5);
@@ -15,12 +16,18 @@ TEST(AppOptions, AcceptsEveryFlagInBothForms) {
     EXPECT_EQ(result.Options->ScreenshotPath, "shot.PNG");
     EXPECT_EQ(result.Options->Seed, 18446744073709551615ull);
     EXPECT_EQ(result.Options->Scene, "World");
+    EXPECT_EQ(result.Options->VSync, false);
+    EXPECT_EQ(result.Options->Multisampling, 0);
+    EXPECT_TRUE(result.Options->FrameStats);
     EXPECT_FALSE(result.Options->Help);
 
     const auto none = ParseAppOptions({});
     ASSERT_TRUE(none.Options);
     EXPECT_FALSE(none.Options->Headless);  // windowed by default
     EXPECT_FALSE(none.Options->Frames);
+    EXPECT_FALSE(none.Options->VSync);         // the window's own default
+    EXPECT_FALSE(none.Options->Multisampling);  // chosen by the driver
+    EXPECT_FALSE(none.Options->FrameStats);
     EXPECT_TRUE(ParseAppOptions({"--help"}).Options->Help);
 }
 
@@ -47,6 +54,10 @@ TEST(AppOptions, RefusesUnknownFlagsAndBadValuesWithOneLine) {
         {"--headless", "--headless"},
         {"--frames", "2", "--frames", "3"},
         {"--scene"},
+        {"--vsync", "yes"},
+        {"--msaa", "3"},
+        {"--msaa", "-4"},
+        {"--frame-stats=1"},
         {"--scene", ""},
     };
     for (const auto& args : bad) {

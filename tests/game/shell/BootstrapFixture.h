@@ -96,7 +96,7 @@ public:
     // Builds the engine with the game's scenes and loads the main menu.
     void StartGame();
     void Frames(int count) { Engine->RunFrames(count); }
-    // A mouse click at the centre of the named object of the active scene (a path like "MainMenu/StartButton").
+    // A mouse click at the centre of the named object of the active scene (a path like "MainMenu/SafeArea/StartButton").
     void Click(const std::string& path);
     // Frames covering at least that much real time.
     void RunFor(double seconds) { Frames(static_cast<int>(seconds / FrameTime + 0.5)); }

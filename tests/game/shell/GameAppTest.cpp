@@ -60,7 +60,7 @@ TEST_F(GameApp, ABrokenConfigurationStopsTheStartNamingFileAndMember) {
 }
 
 TEST_F(GameApp, AWindowedStartWithoutADisplaySuggestsHeadless) {
-    EXPECT_EQ(Run({"--frames", "1", "--data-dir", folder.Path()}, [] { return std::unique_ptr<engine::Platform>(); }), 1);
+    EXPECT_EQ(Run({"--frames", "1", "--data-dir", folder.Path()}, [](const engine::WindowSettings&) { return std::unique_ptr<engine::Platform>(); }), 1);
     EXPECT_NE(err.str().find("--headless"), std::string::npos);
 }
 
@@ -73,6 +73,14 @@ TEST_F(GameApp, AHeadlessRunOnAnEmptyFolderLeavesAValidSave) {
     EXPECT_TRUE(SerializationController::FromText(*text, &error)) << error;
 }
 
+TEST_F(GameApp, FrameStatsTellTheFirstFrameAndTimeTheFramesAfterTheWarmUp) {
+    ASSERT_EQ(Run({"--headless", "--frames", "25", "--data-dir", folder.Path(), "--frame-stats"}), 0) << err.str();
+    const std::string text = out.str();
+    EXPECT_NE(text.find("first-frame\n"), std::string::npos) << text;
+    EXPECT_NE(text.find("frame-stats frames=15 seconds="), std::string::npos) << text;
+    EXPECT_NE(text.find(" cpu-seconds="), std::string::npos) << text;
+}
+
 TEST_F(GameApp, ADataFolderThatCannotKeepTheSaveStopsTheStartAndAWindowSaysWhy) {
     std::filesystem::create_directories(folder.File("data/PlayerData.json"));
     EXPECT_EQ(Run({"--headless", "--frames", "3", "--data-dir", folder.File("data")}), 1);
@@ -82,7 +90,7 @@ TEST_F(GameApp, ADataFolderThatCannotKeepTheSaveStopsTheStartAndAWindowSaysWhy) 
 
     err.str("");
     int windows = 0;
-    const WindowPlatformFactory window = [&windows] {
+    const WindowPlatformFactory window = [&windows](const engine::WindowSettings&) {
         ++windows;
         return std::unique_ptr<engine::Platform>(std::make_unique<engine::HeadlessPlatform>());
     };

@@ -8,6 +8,9 @@
 #include "Controllers/MainMenuController.h"
 #include "Scenes/GameScenes.h"
 #include "UI/MainMenu/MainMenuView.h"
+#include "UI/MainMenu/TaskInBoardView.h"
+#include "UI/MainMenu/TasksBoardView.h"
+#include "UI/MainMenu/WelcomeWindowView.h"
 #include "engine/Json.h"
 #include "game/shell/BootstrapFixture.h"
 
@@ -17,6 +20,9 @@ using shell_test::BootstrapFixture;
 
 struct Bootstrap : ::testing::Test, BootstrapFixture {
     MainMenuView* MenuView() const { return Engine->Scenes().ActiveScene().FindObjectOfType<MainMenuView>(); }
+    // Wired: the board listens and has selected its default task.
+    bool MenuWired() const { return MenuView()->TasksBoardView->SelectedEntry() != nullptr; }
+    bool WelcomeShown() const { return MenuView()->WelcomeWindowView->GameObject().ActiveSelf(); }
     std::string SavePath() const { return Folder.File("PlayerData.json"); }
 };
 
@@ -38,8 +44,8 @@ TEST_F(Bootstrap, FirstStartBuildsTheRegistryFromConfigurationAndWritesTheSave) 
     EXPECT_EQ(Audio.VolumeChanges, 1);
     EXPECT_EQ(AdInits, 1);
     ASSERT_NE(MenuView(), nullptr);
-    EXPECT_TRUE(MenuView()->IsInitialised());
-    EXPECT_FALSE(MenuView()->WelcomeShown());
+    EXPECT_TRUE(MenuWired());
+    EXPECT_FALSE(WelcomeShown());
 }
 
 TEST_F(Bootstrap, RegistryIsCreatedOnceInItsOrderAndNotAgainOnReturnToTheMenu) {
@@ -82,12 +88,12 @@ TEST_F(Bootstrap, OldSavesAreCompensatedOnlyWithoutASaveFile) {
         run.Frames(1);
         auto* view = run.Engine->Scenes().ActiveScene().FindObjectOfType<MainMenuView>();
         ASSERT_NE(view, nullptr);
-        EXPECT_EQ(view->WelcomeShown(), c.welcome != 0);
-        EXPECT_EQ(view->WelcomeGold(), c.welcome);
+        EXPECT_EQ(view->WelcomeWindowView->GameObject().ActiveSelf(), c.welcome != 0);
+        EXPECT_EQ(view->WelcomeWindowView->GoldCountCompensation(), c.welcome);
         // The save exists before the gift is taken, so a later start owes nothing.
         EXPECT_TRUE(engine::Files::Exists(run.Folder.File("PlayerData.json")));
         const std::int32_t gold = MainController::ResourcesController->GetResourceCount(ResourceType::Gold);
-        view->WelcomeOkDown();
+        view->WelcomeWindowView->OkButtonDown();
         EXPECT_EQ(MainController::ResourcesController->GetResourceCount(ResourceType::Gold), gold + c.welcome);
     }
 }
@@ -121,8 +127,8 @@ TEST_F(Bootstrap, ALaterBootstrapGoesAtFrameEndAndTheFirstLivesOnAcrossScenes) {
     EXPECT_EQ(first->WorldLoadingSettings->FinishRealStationId, "st_03");
     // The new menu was wired by the later bootstrap, which made its own ad manager.
     ASSERT_NE(MenuView(), nullptr);
-    EXPECT_TRUE(MenuView()->IsInitialised());
-    EXPECT_FALSE(MenuView()->WelcomeShown());
+    EXPECT_TRUE(MenuWired());
+    EXPECT_FALSE(WelcomeShown());
     EXPECT_EQ(AdInits, 2);
 }
 
@@ -210,19 +216,23 @@ struct Playing : ::testing::Test, shell_test::BootstrapFixture {};
 TEST_F(Playing, StartButtonLeadsThroughTheLoadingBarToTheWorldAndThePauseMenuBack) {
     StartGame();
     Frames(2);
-    Click("MainMenu/StartButton");
+    const TasksBoardView* board = Engine->Scenes().ActiveScene().FindObjectOfType<TasksBoardView>();
+    ASSERT_FALSE(board->TaskEntries().empty());
+    const std::shared_ptr<const Task> first = board->TaskEntries().front()->Task();
+    Click("MainMenu/SafeArea/StartButton");
     Frames(1);
     EXPECT_EQ(ActiveScene(), GameScenes::Loading);
     for (int i = 0; i < 10 && ActiveScene() != GameScenes::World; ++i) Frames(1);
     ASSERT_EQ(ActiveScene(), GameScenes::World);
+    // The board chose its first task when the menu opened.
     ASSERT_TRUE(MainController::Instance->WorldLoadingSettings);
-    EXPECT_FALSE(MainController::Instance->WorldLoadingSettings->Task);
+    EXPECT_EQ(MainController::Instance->WorldLoadingSettings->Task, first);
 
     Click("WorldScreen/SafeArea/PauseButton");
     Click("WorldScreen/PauseWindow/Frame/Body/MenuButton");
     Frames(1);
     EXPECT_EQ(ActiveScene(), GameScenes::MainMenu);
-    Click("MainMenu/TrainsButton");
+    Click("MainMenu/SafeArea/TrainsButton");
     Frames(1);
     EXPECT_EQ(ActiveScene(), GameScenes::TrainsChanger);
 }

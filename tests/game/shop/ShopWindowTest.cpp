@@ -14,7 +14,7 @@
 
 namespace {
 
-constexpr const char* Panel = "MainMenu/ShopWindow/Window/Panel/";
+constexpr const char* Panel = "MainMenu/ShopWindow/Window/Frame/Body/";
 
 struct Shop : ::testing::Test, shop_test::ScriptedAdsFixture {
     ShopWindowView& Window() const { return *Find<ShopWindowView>(); }
@@ -25,7 +25,7 @@ struct Shop : ::testing::Test, shop_test::ScriptedAdsFixture {
     bool OffersAdvert() const { return AdvertPanel().BuyButtonObject->ActiveSelf() && !AdvertPanel().TimerText->Enabled(); }
     bool CountsDown() const { return !AdvertPanel().BuyButtonObject->ActiveSelf() && AdvertPanel().TimerText->Enabled(); }
     std::int32_t Balance(ResourceType type) const { return MainController::ResourcesController->GetResourceCount(type); }
-    void OpenShop() { Click("MainMenu/ShopButton"); }
+    void OpenShop() { Click("MainMenu/SafeArea/ShopButton"); }
     void WatchAdvertForDiamonds() {
         Click(std::string(Panel) + "BuyDiamondsByAdsPanel/BuyButton");
         FinishRewardedVideo();
@@ -90,7 +90,7 @@ TEST_F(Shop, OpeningSwitchesTheMarkerOffAndItStaysOffAcrossRestartsUntilTheNextW
     EXPECT_FALSE(MarkerShown());
     EXPECT_TRUE(SavedShopSeen());
     WatchAdvertForDiamonds();
-    Click(std::string(Panel) + "CloseButton");
+    Click("MainMenu/ShopWindow/Window/Frame/TitleBar/CloseButton");
     EXPECT_FALSE(Window().IsShown());
 
     SetNow(Now.AddSeconds(600.0));

@@ -9,6 +9,7 @@
 #include "UI/MainMenu/MainMenuView.h"
 #include "UI/NoEnoughResourcesWindowView.h"
 #include "UI/SettingsMenu.h"
+#include "UI/TrainsChanger/TrainsChangerView.h"
 #include "engine/GameObject.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Graphic.h"
@@ -96,6 +97,28 @@ TEST_P(ScreenFit, SharedPanelsInTheWorldAndTheGarage) {
         Frames(1);
         EXPECT_EQ(Misfits({"/ResourcesPanel", "/NoEnoughResourcesWindow"}), std::vector<std::string>{});
     }
+}
+
+TEST_P(ScreenFit, GarageWithEachTrainAndTheShops) {
+    auto* menu = Engine->Scenes().FindObjectOfType<MainMenuView>();
+    ASSERT_NE(menu, nullptr);
+    menu->ShowButtonDown();
+    Frames(1);
+    EXPECT_EQ(Misfits(), std::vector<std::string>{});
+
+    Engine->Scenes().LoadScene(GameScenes::TrainsChanger);
+    Frames(2);
+    auto* garage = Engine->Scenes().FindObjectOfType<TrainsChangerView>();
+    ASSERT_NE(garage, nullptr);
+    for (int i = 0; i < static_cast<int>(MainController::TrainsController->Trains.size()); ++i) {
+        SCOPED_TRACE(i);
+        garage->ShowTrain(i);
+        Frames(1);
+        EXPECT_EQ(Misfits(), std::vector<std::string>{});
+    }
+    garage->ShopButtonDown();
+    Frames(1);
+    EXPECT_EQ(Misfits(), std::vector<std::string>{});
 }
 
 INSTANTIATE_TEST_SUITE_P(Screens, ScreenFit,

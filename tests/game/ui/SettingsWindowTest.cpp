@@ -18,7 +18,7 @@ TEST_F(SettingsWindow, OpensAtTheStoredVolumeAndSavesOnSave) {
     ASSERT_NE(window, nullptr);
     EXPECT_FALSE(window->ActiveSelf());
 
-    Click("MainMenu/SettingsButton");
+    Click("MainMenu/SafeArea/SettingsButton");
     EXPECT_TRUE(window->ActiveSelf());
     auto* slider = window->Find("Frame/Body/MusicSlider")->GetComponent<engine::Slider>();
     EXPECT_FLOAT_EQ(slider->Value(), 0.3f);

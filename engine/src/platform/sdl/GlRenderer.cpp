@@ -176,6 +176,45 @@ Vector3 TransformPoint(const Matrix4x4& m, Vector3 p) {
             m(2, 0) * p.x + m(2, 1) * p.y + m(2, 2) * p.z + m(2, 3)};
 }
 
+}  // namespace
+
+WorldBox WorldBox::Of(Vector3 boundsMin, Vector3 boundsMax, const Matrix4x4& m) {
+    // The box around the transformed box: its centre moves with the matrix, its half size is the
+    // sum of each axis' reach (Arvo's method).
+    const Vector3 centre = (boundsMin + boundsMax) * 0.5f;
+    const Vector3 half = (boundsMax - boundsMin) * 0.5f;
+    WorldBox box;
+    box.Centre = TransformPoint(m, centre);
+    box.Half = {std::fabs(m(0, 0)) * half.x + std::fabs(m(0, 1)) * half.y + std::fabs(m(0, 2)) * half.z,
+                std::fabs(m(1, 0)) * half.x + std::fabs(m(1, 1)) * half.y + std::fabs(m(1, 2)) * half.z,
+                std::fabs(m(2, 0)) * half.x + std::fabs(m(2, 1)) * half.y + std::fabs(m(2, 2)) * half.z};
+    return box;
+}
+
+Frustum::Frustum(const Matrix4x4& clip) {
+    // Each plane is the last row of the matrix plus or minus another (Gribb and Hartmann).
+    const auto row = [&clip](int r) { return std::array<float, 4>{clip(r, 0), clip(r, 1), clip(r, 2), clip(r, 3)}; };
+    const std::array<float, 4> w = row(3);
+    for (int axis = 0; axis < 3; ++axis) {
+        const std::array<float, 4> a = row(axis);
+        for (int side = 0; side < 2; ++side) {
+            std::array<float, 4>& plane = _planes[static_cast<std::size_t>(axis * 2 + side)];
+            for (int k = 0; k < 4; ++k) plane[static_cast<std::size_t>(k)] = side == 0 ? w[k] + a[k] : w[k] - a[k];
+        }
+    }
+}
+
+bool Frustum::MayShow(const WorldBox& box) const {
+    for (const std::array<float, 4>& p : _planes) {
+        const float distance = p[0] * box.Centre.x + p[1] * box.Centre.y + p[2] * box.Centre.z + p[3];
+        const float reach = std::fabs(p[0]) * box.Half.x + std::fabs(p[1]) * box.Half.y + std::fabs(p[2]) * box.Half.z;
+        if (distance + reach < 0.0f) return false;
+    }
+    return true;
+}
+
+namespace {
+
 struct PixelRect {
     GLint X = 0;
     GLint Y = 0;
@@ -193,20 +232,24 @@ PixelRect ToPixels(Vector2 min, Vector2 max) {
     return r;
 }
 
-struct UiVertexData {
-    float X, Y, U, V, R, G, B, A;
-};
-
-void PushQuad(std::vector<UiVertexData>& out, Vector2 min, Vector2 max, Vector2 uvTopLeft, Vector2 uvBottomRight,
+void PushQuad(std::vector<UiCorner>& out, Vector2 min, Vector2 max, Vector2 uvTopLeft, Vector2 uvBottomRight,
               Color c) {
-    const UiVertexData bl{min.x, min.y, uvTopLeft.x, uvBottomRight.y, c.r, c.g, c.b, c.a};
-    const UiVertexData br{max.x, min.y, uvBottomRight.x, uvBottomRight.y, c.r, c.g, c.b, c.a};
-    const UiVertexData tr{max.x, max.y, uvBottomRight.x, uvTopLeft.y, c.r, c.g, c.b, c.a};
-    const UiVertexData tl{min.x, max.y, uvTopLeft.x, uvTopLeft.y, c.r, c.g, c.b, c.a};
+    const UiCorner bl{min.x, min.y, uvTopLeft.x, uvBottomRight.y, c.r, c.g, c.b, c.a};
+    const UiCorner br{max.x, min.y, uvBottomRight.x, uvBottomRight.y, c.r, c.g, c.b, c.a};
+    const UiCorner tr{max.x, max.y, uvBottomRight.x, uvTopLeft.y, c.r, c.g, c.b, c.a};
+    const UiCorner tl{min.x, max.y, uvTopLeft.x, uvTopLeft.y, c.r, c.g, c.b, c.a};
     out.insert(out.end(), {bl, br, tr, bl, tr, tl});
 }
 
 }  // namespace
+
+bool IsSoftwareRenderer(const std::string& rendererName) {
+    std::string lower = rendererName;
+    for (char& c : lower) c = static_cast<char>(c >= 'A' && c <= 'Z' ? c - 'A' + 'a' : c);
+    for (const char* software : {"llvmpipe", "softpipe", "swrast", "swiftshader", "software"})
+        if (lower.find(software) != std::string::npos) return true;
+    return false;
+}
 
 GLint GlRenderer::Program::U(const char* name) {
     if (const auto it = Uniforms.find(name); it != Uniforms.end()) return it->second;
@@ -215,7 +258,7 @@ GLint GlRenderer::Program::U(const char* name) {
     return location;
 }
 
-GlRenderer::GlRenderer() {
+GlRenderer::GlRenderer(std::optional<int> samples) {
     _lit.Id = Link(LitVertex, LitFragment, "lit");
     _sky.Id = Link(SkyVertex, SkyFragment, "sky");
     _ui.Id = Link(UiVertex, UiFragment, "interface");
@@ -227,11 +270,11 @@ GlRenderer::GlRenderer() {
     glBindVertexArray(_uiVao);
     glBindBuffer(GL_ARRAY_BUFFER, _uiVbo);
     glEnableVertexAttribArray(0);
-    glVertexAttribPointer(0, 2, GL_FLOAT, GL_FALSE, sizeof(UiVertexData), reinterpret_cast<void*>(0));
+    glVertexAttribPointer(0, 2, GL_FLOAT, GL_FALSE, sizeof(UiCorner), reinterpret_cast<void*>(0));
     glEnableVertexAttribArray(1);
-    glVertexAttribPointer(1, 2, GL_FLOAT, GL_FALSE, sizeof(UiVertexData), reinterpret_cast<void*>(2 * sizeof(float)));
+    glVertexAttribPointer(1, 2, GL_FLOAT, GL_FALSE, sizeof(UiCorner), reinterpret_cast<void*>(2 * sizeof(float)));
     glEnableVertexAttribArray(2);
-    glVertexAttribPointer(2, 4, GL_FLOAT, GL_FALSE, sizeof(UiVertexData), reinterpret_cast<void*>(4 * sizeof(float)));
+    glVertexAttribPointer(2, 4, GL_FLOAT, GL_FALSE, sizeof(UiCorner), reinterpret_cast<void*>(4 * sizeof(float)));
     glBindVertexArray(0);
 
     const std::array<std::uint8_t, 4> white{255, 255, 255, 255};
@@ -243,7 +286,16 @@ GlRenderer::GlRenderer() {
 
     GLint maxSamples = 0;
     glGetIntegerv(GL_MAX_SAMPLES, &maxSamples);
-    _samples = std::min<GLint>(4, maxSamples);
+    const char* name = reinterpret_cast<const char*>(glGetString(GL_RENDERER));
+    const std::string rendererName = name ? name : "";
+    if (samples) {
+        _samples = std::min<GLint>(*samples > 1 ? *samples : 0, maxSamples);
+    } else if (IsSoftwareRenderer(rendererName)) {
+        _samples = 0;
+        Log::Info("Renderer: " + rendererName + " draws on the processor, so edges are not smoothed (--msaa 4 smooths them)");
+    } else {
+        _samples = std::min<GLint>(4, maxSamples);
+    }
     _ready = true;
 }
 
@@ -276,7 +328,6 @@ void GlRenderer::DestroyTarget() {
 bool GlRenderer::EnsureTarget(int width, int height) {
     if (width == _targetWidth && height == _targetHeight && _resolveFbo) return true;
     DestroyTarget();
-    _haveFrame = false;
     const auto make = [&](GLsizei samples, GLuint& fbo, GLuint& color, GLuint* depth) {
         glGenFramebuffers(1, &fbo);
         glBindFramebuffer(GL_FRAMEBUFFER, fbo);
@@ -292,7 +343,7 @@ bool GlRenderer::EnsureTarget(int width, int height) {
         }
         return glCheckFramebufferStatus(GL_FRAMEBUFFER) == GL_FRAMEBUFFER_COMPLETE;
     };
-    // The resolve target carries depth too, so it can be drawn into directly without multisampling.
+    // Without multisampling the plain target is drawn into directly (for screenshots), so it carries depth.
     GLuint resolveDepth = 0;
     if (_samples > 1) {
         if (!make(_samples, _msFbo, _msColor, &_msDepth)) {
@@ -366,6 +417,8 @@ const GlRenderer::GpuMesh* GlRenderer::MeshFor(const std::shared_ptr<const Mesh>
     glVertexAttribPointer(2, 2, GL_FLOAT, GL_FALSE, stride, reinterpret_cast<void*>(6 * sizeof(float)));
     glBindVertexArray(0);
     gpu.Drawable = indicesInRange;  // kept either way, so the warning is not repeated every frame
+    gpu.BoundsMin = mesh->BoundsMin();
+    gpu.BoundsMax = mesh->BoundsMax();
     return &_meshes.emplace(mesh.get(), gpu).first->second;
 }
 
@@ -423,30 +476,39 @@ void GlRenderer::DropFreed() {
 void GlRenderer::Draw(const RenderFrame& frame, int width, int height) {
     if (!_ready || width <= 0 || height <= 0) return;
     DropFreed();
-    if (!EnsureTarget(width, height)) return;
-    glBindFramebuffer(GL_FRAMEBUFFER, _msFbo ? _msFbo : _resolveFbo);
+    // Without multisampling the frame goes straight onto the window: no target to fill and copy.
+    if (_samples > 1 && EnsureTarget(width, height) && _msFbo) {
+        DrawInto(_msFbo, frame, width, height);
+        Resolve(_msFbo, 0, width, height);
+    } else {
+        DrawInto(0, frame, width, height);
+    }
+}
+
+void GlRenderer::DrawInto(GLuint framebuffer, const RenderFrame& frame, int width, int height) {
+    glBindFramebuffer(GL_FRAMEBUFFER, framebuffer);
     glViewport(0, 0, width, height);
     glDisable(GL_SCISSOR_TEST);
     glDepthMask(GL_TRUE);
     glColorMask(GL_TRUE, GL_TRUE, GL_TRUE, GL_TRUE);
-
-    const Color clear = frame.Camera ? Color::Black() : RenderCamera{}.ClearColor;
-    glClearColor(clear.r, clear.g, clear.b, 1.0f);
-    glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+    // A camera over the whole screen clears it itself.
+    const bool cameraCovers = frame.Camera && frame.Camera->ViewportMin.x <= 0.0f && frame.Camera->ViewportMin.y <= 0.0f &&
+                              frame.Camera->ViewportMax.x >= 1.0f && frame.Camera->ViewportMax.y >= 1.0f;
+    if (!cameraCovers) {
+        const Color clear = frame.Camera ? Color::Black() : RenderCamera{}.ClearColor;
+        glClearColor(clear.r, clear.g, clear.b, 1.0f);
+        glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+    }
     if (frame.Camera) DrawWorld(frame, width, height);
     DrawUi(frame, width, height);
-
     glDisable(GL_SCISSOR_TEST);
-    if (_msFbo) {
-        glBindFramebuffer(GL_READ_FRAMEBUFFER, _msFbo);
-        glBindFramebuffer(GL_DRAW_FRAMEBUFFER, _resolveFbo);
-        glBlitFramebuffer(0, 0, width, height, 0, 0, width, height, GL_COLOR_BUFFER_BIT, GL_NEAREST);
-    }
-    glBindFramebuffer(GL_READ_FRAMEBUFFER, _resolveFbo);
-    glBindFramebuffer(GL_DRAW_FRAMEBUFFER, 0);
+}
+
+void GlRenderer::Resolve(GLuint from, GLuint to, int width, int height) {
+    glBindFramebuffer(GL_READ_FRAMEBUFFER, from);
+    glBindFramebuffer(GL_DRAW_FRAMEBUFFER, to);
     glBlitFramebuffer(0, 0, width, height, 0, 0, width, height, GL_COLOR_BUFFER_BIT, GL_NEAREST);
     glBindFramebuffer(GL_FRAMEBUFFER, 0);
-    _haveFrame = true;
 }
 
 void GlRenderer::DrawWorld(const RenderFrame& frame, int width, int height) {
@@ -457,11 +519,15 @@ void GlRenderer::DrawWorld(const RenderFrame& frame, int width, int height) {
                                          camera.ViewportMax.y * static_cast<float>(height)});
     if (viewport.W <= 0 || viewport.H <= 0) return;
     glViewport(viewport.X, viewport.Y, viewport.W, viewport.H);
-    glEnable(GL_SCISSOR_TEST);
-    glScissor(viewport.X, viewport.Y, viewport.W, viewport.H);
+    // A clear of the whole target is a fill; a scissored one is drawn pixel by pixel in software.
+    const bool wholeTarget = viewport.X <= 0 && viewport.Y <= 0 && viewport.W >= width && viewport.H >= height;
+    if (!wholeTarget) {
+        glEnable(GL_SCISSOR_TEST);
+        glScissor(viewport.X, viewport.Y, viewport.W, viewport.H);
+    }
     glClearColor(camera.ClearColor.r, camera.ClearColor.g, camera.ClearColor.b, 1.0f);
-    glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
-    if (frame.Settings.Skybox) DrawSky(frame);
+    // The sky covers every pixel the world leaves, so only depth needs clearing under it.
+    glClear(frame.Settings.Skybox ? GL_DEPTH_BUFFER_BIT : GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
 
     glEnable(GL_DEPTH_TEST);
     glDepthFunc(GL_LESS);
@@ -490,7 +556,6 @@ void GlRenderer::DrawWorld(const RenderFrame& frame, int width, int height) {
     static const Material plain;
     const auto drawItem = [&](const RenderItem& item) {
         const GpuMesh* gpu = MeshFor(item.MeshData);
-        if (!gpu->Drawable) return;
         const Material& material = item.SurfaceMaterial ? *item.SurfaceMaterial : plain;
         glUniformMatrix4fv(_lit.U("uModel"), 1, GL_FALSE, item.LocalToWorld.m.data());
         const std::array<float, 9> normal = NormalMatrix(item.LocalToWorld);
@@ -503,28 +568,44 @@ void GlRenderer::DrawWorld(const RenderFrame& frame, int width, int height) {
         glDrawElements(GL_TRIANGLES, gpu->IndexCount, GL_UNSIGNED_INT, nullptr);
     };
 
-    struct Blended {
+    // Only what the camera can see is drawn: opaque nearest first, so that in a software renderer
+    // the depth test turns away what is hidden before it is shaded; see-through farthest first.
+    const Frustum frustum(camera.Projection * camera.View);
+    struct Placed {
         const RenderItem* Item;
         float Distance;
     };
-    std::vector<Blended> blended;
-    glDisable(GL_BLEND);
-    glDepthMask(GL_TRUE);
+    std::vector<Placed> opaque;
+    std::vector<Placed> blended;
+    _culled = 0;
     for (const RenderItem& item : frame.Items) {
         if (!item.MeshData || item.MeshData->Empty()) continue;
-        if (item.SurfaceMaterial && item.SurfaceMaterial->Transparent) {
-            const Vector3 centre = (item.MeshData->BoundsMin() + item.MeshData->BoundsMax()) * 0.5f;
-            blended.push_back({&item, (TransformPoint(item.LocalToWorld, centre) - camera.Position).SqrMagnitude()});
+        const GpuMesh* gpu = MeshFor(item.MeshData);
+        if (!gpu->Drawable) continue;
+        const WorldBox box = WorldBox::Of(gpu->BoundsMin, gpu->BoundsMax, item.LocalToWorld);
+        if (!frustum.MayShow(box)) {
+            ++_culled;
             continue;
         }
-        drawItem(item);
+        const Placed placed{&item, (box.Centre - camera.Position).SqrMagnitude()};
+        (item.SurfaceMaterial && item.SurfaceMaterial->Transparent ? blended : opaque).push_back(placed);
+    }
+    _drawn = opaque.size() + blended.size();
+    std::stable_sort(opaque.begin(), opaque.end(), [](const Placed& a, const Placed& b) { return a.Distance < b.Distance; });
+    glDisable(GL_BLEND);
+    glDepthMask(GL_TRUE);
+    for (const Placed& p : opaque) drawItem(*p.Item);
+    // The sky after the opaque world, behind it: only the pixels the world left are shaded.
+    if (frame.Settings.Skybox) {
+        DrawSky(frame);
+        glUseProgram(_lit.Id);
     }
     std::stable_sort(blended.begin(), blended.end(),
-                     [](const Blended& a, const Blended& b) { return a.Distance > b.Distance; });
+                     [](const Placed& a, const Placed& b) { return a.Distance > b.Distance; });
     glEnable(GL_BLEND);
     glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
     glDepthMask(GL_FALSE);
-    for (const Blended& b : blended) drawItem(*b.Item);
+    for (const Placed& p : blended) drawItem(*p.Item);
     glDepthMask(GL_TRUE);
     glDisable(GL_BLEND);
     glDisable(GL_CULL_FACE);
@@ -536,8 +617,11 @@ void GlRenderer::DrawWorld(const RenderFrame& frame, int width, int height) {
 void GlRenderer::DrawSky(const RenderFrame& frame) {
     const RenderCamera& camera = *frame.Camera;
     const Material& sky = *frame.Settings.Skybox;
-    glDisable(GL_DEPTH_TEST);
+    // At the far plane, drawn where nothing nearer is.
+    glEnable(GL_DEPTH_TEST);
+    glDepthFunc(GL_LEQUAL);
     glDepthMask(GL_FALSE);
+    glDisable(GL_CULL_FACE);
     glUseProgram(_sky.Id);
     glUniformMatrix4fv(_sky.U("uView"), 1, GL_FALSE, camera.View.m.data());
     glUniformMatrix4fv(_sky.U("uProjection"), 1, GL_FALSE, camera.Projection.m.data());
@@ -547,6 +631,8 @@ void GlRenderer::DrawSky(const RenderFrame& frame) {
     glDrawArrays(GL_TRIANGLES, 0, 3);
     glBindVertexArray(0);
     glDepthMask(GL_TRUE);
+    glDepthFunc(GL_LESS);
+    glEnable(GL_CULL_FACE);
 }
 
 void GlRenderer::DrawUi(const RenderFrame& frame, int width, int height) {
@@ -563,35 +649,26 @@ void GlRenderer::DrawUi(const RenderFrame& frame, int width, int height) {
     glBindVertexArray(_uiVao);
     glBindBuffer(GL_ARRAY_BUFFER, _uiVbo);
 
-    // Consecutive commands with the same texture and clip go out as one draw.
-    std::vector<UiVertexData> batch;
-    GLuint batchTexture = 0;
-    std::optional<PixelRect> batchClip;
-    const auto flush = [&] {
-        if (batch.empty()) return;
-        if (batchClip) {
-            glEnable(GL_SCISSOR_TEST);
-            glScissor(batchClip->X, batchClip->Y, batchClip->W, batchClip->H);
-        } else {
-            glDisable(GL_SCISSOR_TEST);
-        }
-        glBindTexture(GL_TEXTURE_2D, batchTexture);
-        glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(batch.size() * sizeof(UiVertexData)), batch.data(),
-                     GL_STREAM_DRAW);
-        glDrawArrays(GL_TRIANGLES, 0, static_cast<GLsizei>(batch.size()));
-        batch.clear();
+    // The frame's quads and glyphs go up in one buffer; consecutive commands with the same texture
+    // and clip are one draw from it.
+    struct Batch {
+        GLuint Texture;
+        std::optional<PixelRect> Clip;
+        GLsizei First;
+        GLsizei Count;
     };
+    std::vector<UiCorner>& vertices = _uiVertices;
+    vertices.clear();
+    std::vector<Batch> batches;
     const auto begin = [&](GLuint texture, const std::optional<std::pair<Vector2, Vector2>>& clip) {
         std::optional<PixelRect> pixels;
         if (clip) pixels = ToPixels(clip->first, clip->second);
-        if (texture != batchTexture || pixels != batchClip) {
-            flush();
-            batchTexture = texture;
-            batchClip = pixels;
-        }
+        if (batches.empty() || texture != batches.back().Texture || pixels != batches.back().Clip)
+            batches.push_back({texture, pixels, static_cast<GLsizei>(vertices.size()), 0});
     };
 
     for (const UiDrawCommand& command : frame.Ui) {
+        const std::size_t before = vertices.size();
         if (command.Type == UiDrawCommand::Kind::Quad) {
             const UiQuad& q = command.Quad;
             const float fill = std::clamp(q.FillAmount, 0.0f, 1.0f);
@@ -609,39 +686,85 @@ void GlRenderer::DrawUi(const RenderFrame& frame, int width, int height) {
             const Vector2 max{q.Min.x + (q.Max.x - q.Min.x) * fill, q.Max.y};
             const Vector2 uvFilled{uvMin.x + (uvMax.x - uvMin.x) * fill, uvMax.y};
             begin(texture, q.Clip);
-            PushQuad(batch, q.Min, max, uvMin, uvFilled, q.Tint);
-            continue;
+            PushQuad(vertices, q.Min, max, uvMin, uvFilled, q.Tint);
+        } else {
+            const UiText& t = command.Label;
+            if (!t.TextFont || t.Text.empty() || t.TextColor.a <= 0.0f) continue;
+            const float boxWidth = t.Max.x - t.Min.x;
+            const float boxHeight = t.Max.y - t.Min.y;
+            const TextLayout& layout = LayoutFor(t, t.Wrap ? std::max(boxWidth, 1.0f) : 0.0f);
+            if (!layout.Atlas || layout.Glyphs.empty()) continue;
+            float left = t.Min.x;
+            if (!t.Wrap) {
+                const float factor = t.Alignment == TextAlignment::Left ? 0.0f
+                                     : t.Alignment == TextAlignment::Center ? 0.5f : 1.0f;
+                left += (boxWidth - layout.Size.x) * factor;
+            }
+            const float top = t.VerticalCenter ? t.Max.y - (boxHeight - layout.Size.y) * 0.5f : t.Max.y;
+            begin(TextureFor(layout.Atlas), t.Clip);
+            for (const GlyphQuad& g : layout.Glyphs)
+                PushQuad(vertices, {left + g.Min.x, top - g.Max.y}, {left + g.Max.x, top - g.Min.y}, g.UvMin, g.UvMax,
+                         t.TextColor);
         }
-        const UiText& t = command.Label;
-        if (!t.TextFont || t.Text.empty() || t.TextColor.a <= 0.0f) continue;
-        const float boxWidth = t.Max.x - t.Min.x;
-        const float boxHeight = t.Max.y - t.Min.y;
-        const TextLayout layout =
-            t.TextFont->Layout(t.Text, t.PixelSize, t.Wrap ? std::max(boxWidth, 1.0f) : 0.0f, t.Alignment);
-        if (!layout.Atlas || layout.Glyphs.empty()) continue;
-        float left = t.Min.x;
-        if (!t.Wrap) {
-            const float factor = t.Alignment == TextAlignment::Left ? 0.0f
-                                 : t.Alignment == TextAlignment::Center ? 0.5f : 1.0f;
-            left += (boxWidth - layout.Size.x) * factor;
-        }
-        const float top = t.VerticalCenter ? t.Max.y - (boxHeight - layout.Size.y) * 0.5f : t.Max.y;
-        begin(TextureFor(layout.Atlas), t.Clip);
-        for (const GlyphQuad& g : layout.Glyphs)
-            PushQuad(batch, {left + g.Min.x, top - g.Max.y}, {left + g.Max.x, top - g.Min.y}, g.UvMin, g.UvMax,
-                     t.TextColor);
+        batches.back().Count += static_cast<GLsizei>(vertices.size() - before);
     }
-    flush();
+    DropUnusedLayouts();
+    if (!vertices.empty()) {
+        glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(vertices.size() * sizeof(UiCorner)), vertices.data(),
+                     GL_STREAM_DRAW);
+        for (const Batch& batch : batches) {
+            if (batch.Count == 0) continue;
+            if (batch.Clip) {
+                glEnable(GL_SCISSOR_TEST);
+                glScissor(batch.Clip->X, batch.Clip->Y, batch.Clip->W, batch.Clip->H);
+            } else {
+                glDisable(GL_SCISSOR_TEST);
+            }
+            glBindTexture(GL_TEXTURE_2D, batch.Texture);
+            glDrawArrays(GL_TRIANGLES, batch.First, batch.Count);
+        }
+    }
     glDisable(GL_SCISSOR_TEST);
     glDisable(GL_BLEND);
     glBindVertexArray(0);
 }
 
-bool GlRenderer::SaveScreenshot(const std::string& pngPath) {
-    if (!_haveFrame || !_resolveFbo) {
-        Log::Warning("Screenshot: nothing has been drawn yet, so " + pngPath + " is not written");
+const TextLayout& GlRenderer::LayoutFor(const UiText& text, float wrapWidth) {
+    std::string key;
+    key.reserve(text.Text.size() + 32);
+    key.append(reinterpret_cast<const char*>(&text.PixelSize), sizeof(float));
+    key.append(reinterpret_cast<const char*>(&wrapWidth), sizeof(float));
+    key.push_back(static_cast<char>(text.Alignment));
+    key.append(text.Text);
+    const Font* font = text.TextFont.get();
+    auto it = _layouts.find({font, key});
+    if (it == _layouts.end())
+        it = _layouts.emplace(std::make_pair(font, std::move(key)),
+                              CachedLayout{text.TextFont, text.TextFont->Layout(text.Text, text.PixelSize, wrapWidth, text.Alignment), true})
+                 .first;
+    it->second.Used = true;
+    return it->second.Layout;
+}
+
+void GlRenderer::DropUnusedLayouts() {
+    for (auto it = _layouts.begin(); it != _layouts.end();) {
+        if (!it->second.Used) {
+            it = _layouts.erase(it);
+        } else {
+            it->second.Used = false;
+            ++it;
+        }
+    }
+}
+
+bool GlRenderer::SaveScreenshot(const RenderFrame& frame, int width, int height, const std::string& pngPath) {
+    if (!_ready || width <= 0 || height <= 0 || !EnsureTarget(width, height)) {
+        Log::Warning("Screenshot: nothing can be drawn, so " + pngPath + " is not written");
         return false;
     }
+    // Drawn again offscreen, as it was shown: what a window shows cannot be read back reliably.
+    DrawInto(_msFbo ? _msFbo : _resolveFbo, frame, width, height);
+    if (_msFbo) Resolve(_msFbo, _resolveFbo, width, height);
     const int w = _targetWidth;
     const int h = _targetHeight;
     std::vector<std::uint8_t> pixels(static_cast<std::size_t>(w) * static_cast<std::size_t>(h) * 4);

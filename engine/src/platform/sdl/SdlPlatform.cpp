@@ -4,6 +4,7 @@
 
 #include <memory>
 #include <mutex>
+#include <optional>
 
 #include "engine/Log.h"
 #include "engine/Platform.h"
@@ -56,8 +57,9 @@ public:
             return false;
         }
         SDL_GL_MakeCurrent(_window, _context);
-        if (SDL_GL_SetSwapInterval(1) != 0) Log::Info(std::string("No vsync: ") + SDL_GetError());
-        _renderer = std::make_unique<sdl::GlRenderer>();
+        if (SDL_GL_SetSwapInterval(settings.VSync ? 1 : 0) != 0 && settings.VSync)
+            Log::Info(std::string("No vsync: ") + SDL_GetError());
+        _renderer = std::make_unique<sdl::GlRenderer>(settings.Multisampling);
         if (!_renderer->Ready()) {
             Log::Warning("The OpenGL renderer could not start; run with --headless to play without a window");
             return false;
@@ -94,6 +96,12 @@ public:
 
     Vector2 ScreenSize() const override { return _drawable; }
     ScreenRect SafeArea() const override { return {{0.0f, 0.0f}, _drawable}; }
+    Vector2 DisplaySize() const override {
+        SDL_DisplayMode mode;
+        const int display = SDL_GetWindowDisplayIndex(_window);
+        if (display < 0 || SDL_GetCurrentDisplayMode(display, &mode) != 0 || mode.w <= 0) return _drawable;
+        return {static_cast<float>(mode.w), static_cast<float>(mode.h)};
+    }
 
     void SetScreenSleep(bool allowed) override {
         if (allowed)
@@ -107,11 +115,18 @@ public:
         UpdateSizes();
         _renderer->Draw(frame, static_cast<int>(_drawable.x), static_cast<int>(_drawable.y));
         SDL_GL_SwapWindow(_window);
+        _lastFrame = frame;
+        _lastSize = _drawable;
     }
 
     bool SaveScreenshot(const std::string& pngPath) override {
+        if (!_lastFrame) {
+            Log::Warning("Screenshot: nothing has been shown yet, so " + pngPath + " is not written");
+            return false;
+        }
         SDL_GL_MakeCurrent(_window, _context);
-        return _renderer->SaveScreenshot(pngPath);
+        return _renderer->SaveScreenshot(*_lastFrame, static_cast<int>(_lastSize.x), static_cast<int>(_lastSize.y),
+                                         pngPath);
     }
 
     int AudioSampleRate() const override { return _audioRate; }
@@ -171,6 +186,9 @@ private:
     std::unique_ptr<sdl::GlRenderer> _renderer;
     sdl::InputTranslator _input;
     Vector2 _drawable;
+    // The frame last shown, kept for a screenshot of it.
+    std::optional<RenderFrame> _lastFrame;
+    Vector2 _lastSize;
     Uint64 _start = 0;
     SDL_AudioDeviceID _audioDevice = 0;
     int _audioRate = 0;

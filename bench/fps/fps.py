@@ -1,0 +1,118 @@
+#!/usr/bin/env python3
+"""The game's frame rate on its screens, as a new user with no graphics card would see it.
+
+Starts a virtual display of 1280x720 (Xvfb), runs a bare clear-and-swap loop on it and then the
+game on each screen for a fixed number of frames with vsync off, and prints frames per second,
+processor time per frame (every thread: the software renderer draws on threads of its own) and the
+ratio of each screen's frame time to the loop's. Then the start-up: from launch to the first frame
+shown, the median of several runs. Mesa's software renderer gets LP_NUM_THREADS=2 unless told
+otherwise, the smallest machine the game should serve.
+"""
+import argparse
+import os
+import shutil
+import statistics
+import subprocess
+import sys
+import tempfile
+import time
+
+SCREENS = {"menu": None, "world": "World", "garage": "TrainsChanger"}
+HERE = os.path.dirname(os.path.abspath(__file__))
+BUILD = os.path.join(HERE, "..", "..", "build")
+
+
+def start_display(width, height):
+    """An Xvfb on a free display number; returns the process and the DISPLAY value."""
+    if not shutil.which("Xvfb"):
+        sys.exit("fps: Xvfb is needed (scripts/install-deps.sh installs it)")
+    read_end, write_end = os.pipe()
+    server = subprocess.Popen(["Xvfb", "-displayfd", str(write_end), "-screen", "0", f"{width}x{height}x24",
+                               "-nolisten", "tcp"], pass_fds=(write_end,), stderr=subprocess.DEVNULL)
+    os.close(write_end)
+    number = b""
+    with os.fdopen(read_end, "rb") as pipe:
+        number = pipe.readline().strip()
+    if not number:
+        server.kill()
+        sys.exit("fps: Xvfb did not start")
+    return server, ":" + number.decode()
+
+
+def run(command, env):
+    """Runs one measured program; returns (seconds to its first frame, frames, seconds, cpu seconds)."""
+    started = time.perf_counter()
+    process = subprocess.Popen(command, env=env, stdout=subprocess.PIPE, stderr=subprocess.PIPE, text=True)
+    first_frame = None
+    stats = None
+    for line in process.stdout:
+        if line.startswith("first-frame") and first_frame is None:
+            first_frame = time.perf_counter() - started
+        elif line.startswith("frame-stats"):
+            stats = dict(part.split("=") for part in line.split()[1:])
+    error = process.stderr.read()
+    if process.wait() != 0 or first_frame is None:
+        sys.exit(f"fps: {' '.join(command)} failed:\n{error}")
+    if stats is None:
+        return first_frame, 0, 0.0, 0.0
+    return first_frame, int(stats["frames"]), float(stats["seconds"]), float(stats["cpu-seconds"])
+
+
+def main():
+    parser = argparse.ArgumentParser(description=__doc__, formatter_class=argparse.RawDescriptionHelpFormatter)
+    parser.add_argument("--frames", type=int, default=300, help="frames timed on each screen (default 300)")
+    parser.add_argument("--threads", default="2", help="LP_NUM_THREADS for Mesa's software renderer; 'all' leaves it unset")
+    parser.add_argument("--screens", default=",".join(SCREENS), help="which of menu, world, garage (default all)")
+    parser.add_argument("--startup-runs", type=int, default=10, help="launches for the start-up median (default 10)")
+    parser.add_argument("--game", default=os.path.join(BUILD, "app", "tubeline"))
+    parser.add_argument("--clear-swap", default=os.path.join(BUILD, "bench", "clear_swap"))
+    parser.add_argument("--on-this-display", action="store_true",
+                        help="measure on $DISPLAY (a real desktop, a graphics card) instead of a virtual one")
+    parser.add_argument("--msaa", help="passed on to the game: samples a pixel (default: chosen by the driver)")
+    args = parser.parse_args()
+
+    env = dict(os.environ, vblank_mode="0", SDL_AUDIODRIVER="dummy")
+    if args.threads != "all":
+        env["LP_NUM_THREADS"] = args.threads
+    server = None
+    if not args.on_this_display:
+        server, env["DISPLAY"] = start_display(1280, 720)
+    data_root = tempfile.mkdtemp(prefix="tubeline-fps-")
+    try:
+        def game(extra, frames):
+            data = tempfile.mkdtemp(dir=data_root)
+            command = [args.game, "--data-dir", data, "--vsync", "off", "--frame-stats", "--frames", str(frames)]
+            if args.msaa is not None:
+                command += ["--msaa", args.msaa]
+            return run(command + extra, env)
+
+        warm = 10  # the game's and the loop's warm-up frames, untimed
+        floor = run([args.clear_swap, "--frames", str(args.frames)], env)
+        results = [("clear-swap", floor)]
+        for name in args.screens.split(","):
+            if name not in SCREENS:
+                sys.exit(f"fps: no screen '{name}' (menu, world, garage)")
+            extra = ["--scene", SCREENS[name]] if SCREENS[name] else []
+            results.append((name, game(extra, warm + args.frames)))
+
+        threads = "all cores" if args.threads == "all" else f"LP_NUM_THREADS={args.threads}"
+        print(f"Frame rate at 1280x720, {threads}, vsync off, {args.frames} frames after {warm} of warm-up")
+        floor_time = floor[2] / floor[1]
+        for name, (_, frames, seconds, cpu) in results:
+            frame_time = seconds / frames
+            print(f"{name:<10} {1.0 / frame_time:8.1f} fps {frame_time * 1000:7.2f} ms/frame  cpu {cpu / frames * 1000:7.2f}"
+                  f" ms/frame  {frame_time / floor_time:6.2f} x clear-and-swap")
+
+        launches = [game([], 1)[0] for _ in range(max(1, args.startup_runs))]
+        bare = run([args.clear_swap, "--frames", "1"], env)[0]
+        print(f"start-up to the first frame: {statistics.median(launches):.3f} s (median of {len(launches)};"
+              f" the bare window's {bare:.3f} s)")
+    finally:
+        shutil.rmtree(data_root, ignore_errors=True)
+        if server:
+            server.terminate()
+            server.wait()
+
+
+if __name__ == "__main__":
+    main()

@@ -1,0 +1,391 @@
+// The 3D map of the main menu, made from the same network the drives use.
+#include "Scenes/MainMenuMap.h"
+
+#include <algorithm>
+#include <cmath>
+#include <map>
+#include <numbers>
+#include <string>
+#include <vector>
+
+#include "App/GameContent.h"
+#include "Scenes/UiFactory.h"
+#include "World/TrackLayout.h"
+#include "World/WorldDescription.h"
+#include "UI/MainMenu/LocationAreaView.h"
+#include "UI/MainMenu/LocationButtonView.h"
+#include "UI/MapStationView.h"
+#include "Utils/CameraZoomControl.h"
+#include "Utils/InputController.h"
+#include "Utils/MapCameraMover.h"
+#include "Utils/ScreenPointFollower.h"
+#include "engine/Camera.h"
+#include "engine/CameraBrain.h"
+#include "engine/Collider.h"
+#include "engine/GameObject.h"
+#include "engine/Light.h"
+#include "engine/MeshBuilder.h"
+#include "engine/MeshRenderer.h"
+#include "engine/Scene.h"
+#include "engine/Transform.h"
+#include "engine/VirtualCamera.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/RectTransform.h"
+
+namespace MainMenuMap {
+
+namespace {
+
+using engine::Color;
+using engine::Vector2;
+using engine::Vector3;
+
+// Sizes in world units: the map shows the network at its own scale.
+constexpr float GroundMargin = 130.0f;     // how far a location's ground reaches past its track
+constexpr float ShoreWidth = 45.0f;
+constexpr float ShoreUnderlap = 40.0f;
+// Neighbouring grounds reach this far over their shared edge, the later one a step higher, so that the
+// traced edges leave no gap between them.
+constexpr float GroundOverlap = 10.0f;
+constexpr float GroundStep = 0.5f;
+constexpr float GroundCell = 30.0f;        // of the grid the ground's edge is traced on
+constexpr float GroundSpacing = 30.0f;     // between the track points the ground is measured from
+constexpr float ShoreHeight = 3.0f;
+constexpr Color SeaColor{0.15f, 0.34f, 0.50f};
+constexpr float GroundHeight = 6.0f;
+constexpr float TrackWidth = 14.0f;
+constexpr float LitWidth = 30.0f;
+constexpr float StationRadius = 30.0f;
+constexpr float StationHeight = 10.0f;
+constexpr float StationTapRadius = 70.0f;  // larger than the marker: a finger is not a pixel
+constexpr float CameraPitch = 55.0f;
+constexpr float CameraDistance = 2750.0f;
+// The board covers the left of the screen: the camera looks this share of the map's width left of its
+// middle, so the map sits in the part that stays free.
+constexpr float CameraShift = 0.30f;
+constexpr float CameraLift = 0.08f;   // and this share of its depth nearer, clear of the buttons below
+constexpr float ButtonInset = 0.35f;
+
+std::shared_ptr<const engine::Material> Flat(const std::string& name, Color color) {
+    auto material = std::make_shared<engine::Material>();
+    material->Name = name;
+    material->Color = color;
+    return material;
+}
+
+// Signed values on a grid of the ground (positive inside), and the flat surface where they are positive,
+// its edge found by marching squares with the crossing interpolated along each cell side.
+struct GroundField {
+    Vector2 Origin;
+    float Cell = 1.0f;
+    int Columns = 0;  // corners along x
+    int Rows = 0;     // corners along z
+    std::vector<float> Values;
+
+    Vector2 Corner(int column, int row) const {
+        return {Origin.x + Cell * static_cast<float>(column), Origin.y + Cell * static_cast<float>(row)};
+    }
+    float At(int column, int row) const { return Values[static_cast<std::size_t>(row * Columns + column)]; }
+};
+
+void AddVertex(engine::Mesh& mesh, Vector3 position, Vector3 normal) {
+    mesh.Vertices.push_back(position);
+    mesh.Normals.push_back(normal);
+    mesh.Uvs.push_back({position.x * 0.01f, position.z * 0.01f});
+}
+
+// A triangle wound to face along normal, as the renderer expects of a front face.
+void AddFacing(engine::Mesh& mesh, std::uint32_t a, std::uint32_t b, std::uint32_t c, Vector3 normal) {
+    const Vector3 face = Vector3::Cross(mesh.Vertices[b] - mesh.Vertices[a], mesh.Vertices[c] - mesh.Vertices[a]);
+    if (Vector3::Dot(face, normal) < 0.0f) std::swap(b, c);
+    mesh.Indices.insert(mesh.Indices.end(), {a, b, c});
+}
+
+engine::Mesh Surface(const GroundField& field, float height) {
+    engine::Mesh mesh;
+    const auto polygon = [&mesh, height](const std::vector<Vector2>& corners) {
+        const auto base = static_cast<std::uint32_t>(mesh.Vertices.size());
+        for (const Vector2 p : corners) AddVertex(mesh, {p.x, height, p.y}, Vector3::Up());
+        for (std::uint32_t i = 1; i + 1 < corners.size(); ++i) AddFacing(mesh, base, base + i, base + i + 1, Vector3::Up());
+    };
+    for (int row = 0; row + 1 < field.Rows; ++row) {
+        int runStart = -1;  // cells wholly inside, from here on, make one quad together
+        for (int column = 0; column + 1 < field.Columns; ++column) {
+            // The cell's corners in turn round it, and the part of it inside.
+            const int cs[4] = {column, column + 1, column + 1, column};
+            const int rs[4] = {row, row, row + 1, row + 1};
+            std::vector<Vector2> inside;
+            bool whole = true;
+            for (int k = 0; k < 4; ++k) {
+                const int n = (k + 1) % 4;
+                const float a = field.At(cs[k], rs[k]);
+                const float b = field.At(cs[n], rs[n]);
+                whole = whole && a > 0.0f;
+                if (a > 0.0f) inside.push_back(field.Corner(cs[k], rs[k]));
+                if ((a > 0.0f) != (b > 0.0f)) {
+                    const float t = a / (a - b);
+                    const Vector2 p = field.Corner(cs[k], rs[k]);
+                    const Vector2 q = field.Corner(cs[n], rs[n]);
+                    inside.push_back(p + (q - p) * t);
+                }
+            }
+            if (whole) {
+                if (runStart < 0) runStart = column;
+                continue;
+            }
+            if (runStart >= 0) {
+                polygon({field.Corner(runStart, row), field.Corner(column, row), field.Corner(column, row + 1), field.Corner(runStart, row + 1)});
+                runStart = -1;
+            }
+            if (inside.size() >= 3) polygon(inside);
+        }
+        if (runStart >= 0)
+            polygon({field.Corner(runStart, row), field.Corner(field.Columns - 1, row), field.Corner(field.Columns - 1, row + 1),
+                     field.Corner(runStart, row + 1)});
+    }
+    return mesh;
+}
+
+// Track points no closer together than spacing: enough to measure the ground's distances by.
+void AddSparse(std::vector<Vector2>& out, const std::vector<Vector3>& track, float spacing) {
+    for (const Vector3& p : track)
+        if (out.empty() || Vector2::Distance(out.back(), {p.x, p.z}) >= spacing || &p == &track.back()) out.push_back({p.x, p.z});
+}
+
+float Nearest(const std::vector<Vector2>& points, Vector2 p) {
+    float best = 1e9f;
+    for (const Vector2 q : points) best = std::min(best, (q - p).SqrMagnitude());
+    return std::sqrt(best);
+}
+
+// The track as the map draws it: from its From end through its way points to its To end.
+std::vector<Vector3> Track(const LocationDescription& location, const TrackDescription& track, float step) {
+    std::vector<Vector3> points;
+    if (const auto from = location.PointOf(track.From)) points.push_back(*from);
+    const TrackLayout layout(location, track, step);
+    for (const auto& section : layout.Sections())
+        for (const MarkerPlacement& marker : section) points.push_back(marker.Position);
+    if (const auto to = location.PointOf(track.To)) points.push_back(*to);
+    return points;
+}
+
+// The track laid flat at a height.
+std::vector<Vector3> Flattened(const std::vector<Vector3>& track, float height) {
+    std::vector<Vector3> flat = track;
+    for (Vector3& p : flat) p.y = height;
+    return flat;
+}
+
+void BuildCamera(engine::Scene& scene, Vector3 lookAt, Vector2 extent) {
+    engine::GameObject& main = scene.CreateGameObject("Main Camera");
+    auto& camera = main.AddComponent<engine::Camera>();
+    camera.FieldOfView = 50.0f;
+    camera.NearClipPlane = 10.0f;
+    camera.FarClipPlane = 8000.0f;
+    // The camera looks down on the map from above the horizon: all it sees beyond the land is sea.
+    camera.ClearColor = SeaColor;
+    engine::RenderSettings look;
+    look.AmbientLight = {0.45f, 0.48f, 0.55f};
+    camera.Look = look;
+    main.AddComponent<engine::CameraBrain>();
+
+    engine::GameObject& sun = scene.CreateGameObject("Sun");
+    sun.Transform().SetEulerAngles({55.0f, -35.0f, 0.0f});
+    sun.AddComponent<engine::Light>().Intensity = 0.9f;
+
+    // The rig's pivot sits on the map and looks down at it; the shot orbits the pivot at a fixed offset
+    // and the zoom moves the pivot along the view.
+    engine::GameObject& rig = scene.CreateGameObject("MapCameraRig");
+    rig.Transform().SetPosition(lookAt);
+    rig.Transform().SetEulerAngles({CameraPitch, 0.0f, 0.0f});
+    auto& mover = rig.AddComponent<MapCameraMover>();
+    mover.speed = 1400.0f;
+    mover.minHorizontal = -extent.x * 0.5f;
+    mover.maxHorizontal = extent.x * 0.5f;
+    mover.minVertical = -extent.y * 0.5f;
+    mover.maxVertical = extent.y * 0.5f;
+    mover.minZoom = -500.0f;
+    mover.maxZoom = 1500.0f;
+    auto& zoom = rig.AddComponent<CameraZoomControl>();
+    zoom.minScale = 1.0f;
+    zoom.maxScale = 1.0f;
+
+    engine::GameObject& shot = scene.CreateGameObject("MapVirtualCamera", &rig.Transform());
+    auto& virtualCamera = shot.AddComponent<engine::VirtualCamera>();
+    virtualCamera.Follow = &rig.Transform();
+    virtualCamera.LookAt = &rig.Transform();
+    virtualCamera.Binding = engine::VirtualCamera::FollowBinding::World;
+    virtualCamera.FollowOffset = rig.Transform().Forward() * -CameraDistance;
+    virtualCamera.FieldOfView = 50.0f;
+    virtualCamera.PositionDamping = 0.08f;
+
+    scene.CreateGameObject("InputController").AddComponent<InputController>();
+}
+
+}  // namespace
+
+Map Build(engine::Scene& scene, engine::GameObject& overlay, const GameContent& content) {
+    const std::vector<LocationDescription>& locations = content.World.Locations;
+
+    // Every track, with the location it lies in, and the points each location's ground is measured from.
+    struct DrawnTrack {
+        const TrackDescription* Track;
+        std::vector<Vector3> Points;
+    };
+    std::vector<DrawnTrack> tracks;
+    std::vector<std::vector<Vector2>> groundPoints(locations.size());
+    Vector2 low{1e9f, 1e9f};
+    Vector2 high{-1e9f, -1e9f};
+    for (std::size_t l = 0; l < locations.size(); ++l) {
+        for (const TrackDescription& track : locations[l].Tracks) {
+            tracks.push_back({&track, Track(locations[l], track, content.World.Step)});
+            AddSparse(groundPoints[l], tracks.back().Points, GroundSpacing);
+            for (const Vector3& p : tracks.back().Points) {
+                low = {std::min(low.x, p.x), std::min(low.y, p.z)};
+                high = {std::max(high.x, p.x), std::max(high.y, p.z)};
+            }
+        }
+        for (const StationDescription& station : locations[l].Stations) groundPoints[l].push_back({station.At.x, station.At.z});
+    }
+    const Vector2 middle = (low + high) * 0.5f;
+    const Vector2 extent = high - low;
+
+    engine::GameObject& root = scene.CreateGameObject("Map");
+    // Every location owns the ground nearer its track than any other's, up to a margin from it; a
+    // sandy shore runs round the whole.
+    GroundField field;
+    field.Cell = GroundCell;
+    field.Origin = low - Vector2{GroundMargin + ShoreWidth + GroundCell, GroundMargin + ShoreWidth + GroundCell};
+    field.Columns = static_cast<int>((extent.x + 2.0f * (GroundMargin + ShoreWidth + GroundCell)) / GroundCell) + 2;
+    field.Rows = static_cast<int>((extent.y + 2.0f * (GroundMargin + ShoreWidth + GroundCell)) / GroundCell) + 2;
+    std::vector<std::vector<float>> distances(locations.size());
+    for (std::size_t l = 0; l < locations.size(); ++l)
+        for (int row = 0; row < field.Rows; ++row)
+            for (int column = 0; column < field.Columns; ++column)
+                distances[l].push_back(groundPoints[l].empty() ? 1e9f : Nearest(groundPoints[l], field.Corner(column, row)));
+    const std::size_t corners = static_cast<std::size_t>(field.Rows * field.Columns);
+    GroundField shore = field;
+    shore.Values.assign(corners, 0.0f);
+    for (std::size_t c = 0; c < corners; ++c) {
+        float nearest = 1e9f;
+        for (const auto& d : distances) nearest = std::min(nearest, d[c]);
+        // A ring round the grounds, reaching a little under their edges (where two grounds meet the
+        // shore their edges are traced apart), and no further, so little is drawn twice.
+        shore.Values[c] = std::min(GroundMargin + ShoreWidth - nearest, nearest - GroundMargin + ShoreUnderlap);
+    }
+    engine::GameObject& grounds = scene.CreateGameObject("Grounds", &root.Transform());
+    scene.CreateGameObject("Shore", &grounds.Transform())
+        .AddComponent<engine::MeshRenderer>(std::make_shared<const engine::Mesh>(Surface(shore, ShoreHeight)),
+                                            Flat("Shore", {0.86f, 0.80f, 0.62f}));
+
+    Map map;
+    map.Locations = &UiFactory::CreateRect(overlay, "Locations", {0.5f, 0.5f}, {0.0f, 0.0f}, {0.0f, 0.0f});
+    map.Locations->GetComponent<engine::RectTransform>()->Stretch();
+    const auto locked = Flat("LockedGround", {0.47f, 0.50f, 0.53f});
+    const Color greens[] = {{0.42f, 0.66f, 0.38f}, {0.56f, 0.69f, 0.37f}, {0.36f, 0.60f, 0.47f}, {0.63f, 0.66f, 0.41f},
+                            {0.47f, 0.59f, 0.35f}};
+    for (std::size_t l = 0; l < locations.size(); ++l) {
+        const std::string& id = locations[l].Id;
+        GroundField own = field;
+        own.Values.assign(corners, 0.0f);
+        Vector2 centre;
+        int inside = 0;
+        for (std::size_t c = 0; c < corners; ++c) {
+            float other = 1e9f;
+            for (std::size_t k = 0; k < locations.size(); ++k)
+                if (k != l) other = std::min(other, distances[k][c]);
+            own.Values[c] = std::min(GroundMargin - distances[l][c], (other - distances[l][c]) * 0.5f + GroundOverlap);
+            if (own.Values[c] > 0.0f) {
+                centre += field.Corner(static_cast<int>(c % static_cast<std::size_t>(field.Columns)),
+                                       static_cast<int>(c / static_cast<std::size_t>(field.Columns)));
+                ++inside;
+            }
+        }
+        if (inside == 0) continue;
+        centre = centre / static_cast<float>(inside);
+        engine::GameObject& ground = scene.CreateGameObject(id, &grounds.Transform());
+        const float top = GroundHeight + GroundStep * static_cast<float>(l);
+        ground.AddComponent<engine::MeshRenderer>(std::make_shared<const engine::Mesh>(Surface(own, top)), locked);
+        auto& area = ground.AddComponent<LocationAreaView>();
+        area.LocationId = id;
+        area.UnlockedMaterial = Flat("Ground " + id, greens[l % std::size(greens)]);
+        area.LockedMaterial = locked;
+
+        // The location's button stands by the middle of its ground, drawn in towards the map's middle,
+        // where no station names are.
+        const Vector2 place = centre + (middle - centre) * ButtonInset;
+        engine::GameObject& anchor = scene.CreateGameObject("ButtonAnchor", &ground.Transform());
+        anchor.Transform().SetPosition({place.x, GroundHeight, place.y});
+        constexpr Vector2 buttonSize{190.0f, 80.0f};
+        engine::GameObject& holder = UiFactory::CreateRect(*map.Locations, id, {0.0f, 0.0f}, {0.0f, 0.0f}, buttonSize);
+        engine::Button& button = UiFactory::CreateButton(holder, "Button", "", {0.5f, 0.5f}, {0.0f, 0.0f}, buttonSize, Palette::Panel);
+        engine::GameObject& buttonObject = button.GameObject();
+        auto& follower = holder.AddComponent<ScreenPointFollower>();
+        follower.Target = &anchor.Transform();
+        follower.Content = &buttonObject;
+        auto& view = holder.AddComponent<LocationButtonView>();
+        view.LocationId = id;
+        button.OnClick.Add(&view, &LocationButtonView::OnClick);
+        view.LockImage = &UiFactory::CreateIcon(buttonObject, "LockImage", UiIcon::Lock, {0.5f, 0.5f}, {0.0f, 4.0f}, 48.0f);
+        view.LockImage->SetRaycastTarget(false);
+        view.UnlockCostObject = &UiFactory::CreateRect(buttonObject, "UnlockCost", {0.5f, 0.5f}, {0.0f, 4.0f}, {190.0f, 80.0f});
+        UiFactory::CreateIcon(*view.UnlockCostObject, "GoldIcon", UiIcon::Gold, {0.0f, 0.5f}, {38.0f, 0.0f}, 44.0f)
+            .SetRaycastTarget(false);
+        view.UnlockCostInGoldText = &UiFactory::CreateText(*view.UnlockCostObject, "UnlockCostInGoldText", "", {0.0f, 0.5f},
+                                                           {122.0f, 0.0f}, {116.0f, 56.0f}, TextSize::Body,
+                                                           engine::TextAlignment::Left);
+        view.UnlockCostInGoldText->SetShrinkToFit(true);
+        view.UnlockCostInGoldText->SetColor(Palette::Gold);
+    }
+
+    engine::GameObject& trackObject = scene.CreateGameObject("Track", &root.Transform());
+    map.LocalPaths = &scene.CreateGameObject("MapLocalPaths", &root.Transform());
+    const auto rail = Flat("Track", {0.24f, 0.22f, 0.25f});
+    const auto lit = Flat("LitTrack", {1.0f, 0.80f, 0.18f});
+    // Above the highest ground.
+    const float trackHeight = GroundHeight + GroundStep * static_cast<float>(locations.size()) + 0.5f;
+    for (const DrawnTrack& track : tracks) {
+        const std::string& name = track.Track->MapLocalPathName;
+        engine::GameObject& piece = scene.CreateGameObject(name, &trackObject.Transform());
+        piece.AddComponent<engine::MeshRenderer>(
+            std::make_shared<const engine::Mesh>(engine::MeshBuilder::Ribbon(Flattened(track.Points, trackHeight), TrackWidth)), rail);
+        // The lit piece: off until a shown route runs along it.
+        engine::GameObject& shown = scene.CreateGameObject(name, &map.LocalPaths->Transform());
+        auto& renderer = shown.AddComponent<engine::MeshRenderer>(
+            std::make_shared<const engine::Mesh>(engine::MeshBuilder::Ribbon(Flattened(track.Points, trackHeight + 0.5f), LitWidth)), lit);
+        renderer.SetEnabled(false);
+    }
+
+    map.Stations = &scene.CreateGameObject("MapStations", &root.Transform());
+    const auto marker = std::make_shared<const engine::Mesh>(engine::MeshBuilder::Cylinder(StationRadius, StationHeight, 24));
+    const auto normal = Flat("Station", {0.97f, 0.97f, 0.95f});
+    const auto selected = Flat("SelectedStation", {0.30f, 0.86f, 0.38f});
+    engine::GameObject& labels = UiFactory::CreateRect(overlay, "StationNames", {0.5f, 0.5f}, {0.0f, 0.0f}, {0.0f, 0.0f});
+    labels.GetComponent<engine::RectTransform>()->Stretch();
+    for (const LocationDescription& location : locations)
+        for (const StationDescription& station : location.Stations) {
+            engine::GameObject& object = scene.CreateGameObject(station.Id, &map.Stations->Transform());
+            object.Transform().SetPosition({station.At.x, trackHeight + StationHeight * 0.5f, station.At.z});
+            object.AddComponent<engine::MeshRenderer>(marker, normal);
+            object.AddComponent<engine::SphereCollider>().Radius = StationTapRadius;
+            auto& view = object.AddComponent<MapStationView>();
+            view.RealStationId = station.Id;
+            view.NormalMaterial = normal;
+            view.SelectedMaterial = selected;
+
+            engine::GameObject& label = UiFactory::CreateRect(labels, station.Id, {0.0f, 0.0f}, {0.0f, 0.0f}, {280.0f, 44.0f});
+            engine::Text& name = UiFactory::CreateText(label, "Name", station.Name, {0.5f, 0.5f}, {0.0f, 0.0f}, {280.0f, 44.0f},
+                                                       TextSize::Small);
+            name.SetShrinkToFit(true);
+            auto& follower = label.AddComponent<ScreenPointFollower>();
+            follower.Target = &object.Transform();
+            follower.ScreenOffset = {0.0f, 40.0f};
+            follower.Content = &name.GameObject();
+            view.NameText = &name;
+        }
+
+    BuildCamera(scene, {middle.x - extent.x * CameraShift, GroundHeight, middle.y - extent.y * CameraLift}, extent);
+    return map;
+}
+
+}  // namespace MainMenuMap
