@@ -15,6 +15,16 @@
 
 double UIProgressBar::Fraction(double part, double total) { return total > 0.0 ? part / total : 0.0; }
 
+std::vector<double> UIProgressBar::NormalizeDistances(const std::vector<double>& distances, double totalDistance) {
+    std::vector<double> normalized(distances.size() + 1, 0.0);
+    double covered = 0.0;
+    for (std::size_t i = 0; i < distances.size(); ++i) {
+        covered += distances[i];
+        normalized[i + 1] = Fraction(covered, totalDistance);
+    }
+    return normalized;
+}
+
 void UIProgressBar::Init() {
     _isInitialised = true;
     const std::vector<UIProgressBarIcon*> found = GameObject().GetComponentsInChildren<UIProgressBarIcon>(false);
@@ -23,12 +33,7 @@ void UIProgressBar::Init() {
     distances = TrainController::Instance->GetAllDistances();
     totalDistance = 0.0;
     for (const double distance : distances) totalDistance += distance;
-    distancesNormalized.assign(distances.size() + 1, 0.0);
-    double covered = 0.0;
-    for (std::size_t i = 0; i < distances.size(); ++i) {
-        covered += distances[i];
-        distancesNormalized[i + 1] = Fraction(covered, totalDistance);
-    }
+    distancesNormalized = NormalizeDistances(distances, totalDistance);
 
     // Without a template there is nothing to copy; the bar still fills.
     if (found.empty()) {

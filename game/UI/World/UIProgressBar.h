@@ -40,6 +40,8 @@ public:
 
     // part of total, 0 when there is no positive total to share.
     static double Fraction(double part, double total);
+    // Each station's share of the route: 0 for the start, then the running sums over the total.
+    static std::vector<double> NormalizeDistances(const std::vector<double>& distances, double totalDistance);
 
     void RemapReferences(const engine::ReferenceMap& map) override;
 
