@@ -1,5 +1,6 @@
 #!/usr/bin/env bash
 # Installs the Debian packages the build, the tests and the game need; does nothing when all are there.
+# With "fuzz", also clang and its libFuzzer runtime for the fuzz preset.
 set -euo pipefail
 
 packages=(
@@ -8,6 +9,7 @@ packages=(
   nlohmann-json3-dev libsdl2-dev libepoxy-dev libstb-dev libfreetype-dev
   fonts-dejavu-core xvfb xauth
 )
+[ "${1:-}" = fuzz ] && packages+=(clang libclang-rt-dev)
 
 missing=()
 for p in "${packages[@]}"; do

@@ -200,11 +200,13 @@ ChangingTrainView& BuildArrows(engine::GameObject& trainArea, TrainsChangerView&
     view.TrainsChangerView = &screen;
     constexpr Vector2 size{130.0f, 180.0f};
     const float inset = KitMetrics::Margin + size.x * 0.5f;
+    // Low in the train's area, clear of the train also where an upright screen has it across the width.
+    constexpr float height = 0.3f;
     engine::Button& previous = UiFactory::CreateIconButton(arrows, "ShowPreviousTrainButton", UiIcon::Back, "",
-                                                           {0.0f, 0.5f}, {inset, 0.0f}, size, Palette::Neutral);
+                                                           {0.0f, height}, {inset, 0.0f}, size, Palette::Neutral);
     previous.OnClick.Add(&view, &ChangingTrainView::ShowPreviousTrainButtonDown);
     view.ShowPreviousTrainButtonObject = &previous.GameObject();
-    engine::Button& next = UiFactory::CreateIconButton(arrows, "ShowNextTrainButton", UiIcon::Forward, "", {1.0f, 0.5f},
+    engine::Button& next = UiFactory::CreateIconButton(arrows, "ShowNextTrainButton", UiIcon::Forward, "", {1.0f, height},
                                                        {-inset, 0.0f}, size, Palette::Neutral);
     next.OnClick.Add(&view, &ChangingTrainView::ShowNextTrainButtonDown);
     view.ShowNextTrainButtonObject = &next.GameObject();
