@@ -10,6 +10,7 @@
 #include "Controllers/TrainController.h"
 #include "Helpers/ConvertHelper.h"
 #include "Scenes/GameScenes.h"
+#include "UI/Kit/EscapeToClose.h"
 #include "UI/NoEnoughResourcesWindowView.h"
 #include "UI/ResourcesPanelView.h"
 #include "UI/UIAdsView.h"
@@ -21,6 +22,7 @@
 #include "UI/World/ScorePanelView.h"
 #include "UI/World/UIProgressBar.h"
 #include "UI/World/UITrainStop.h"
+#include "engine/Engine.h"
 #include "engine/GameObject.h"
 #include "engine/Input.h"
 #include "engine/Random.h"
@@ -237,7 +239,12 @@ void WorldView::ShowAdsInterstitial(float chance, const std::string& placement) 
     if (AdsView) AdsView->Show([] {});
 }
 
+void WorldView::OnEnable() {
+    if (engine::Engine* engine = GetEngine()) engine->FocusChanged.Add(this, &WorldView::OnFocusChanged);
+}
+
 void WorldView::OnDisable() {
+    if (engine::Engine* engine = GetEngine()) engine->FocusChanged.Remove(this, &WorldView::OnFocusChanged);
     EndAccelerationByTube();
     // Every way out cancels the buff first; one that did not (the app closing) still stops its countdown.
     if (_isAccelerationBuffApplied) {
@@ -255,26 +262,38 @@ void WorldView::Update() {
 
 void WorldView::HandleKeys() {
     const engine::Input& input = Input();
+    // A brake let go while a window was open is still let go.
+    if (input.GetButtonUp("Brake") && _isBrakeHeld) BrakeOff();
     const bool paused = PauseWindowView && PauseWindowView->IsShown();
-    const bool buffOffered = AccelerationBuffPanel && AccelerationBuffPanel->IsShown();
-    if (input.GetKeyDown(engine::KeyCode::Escape)) {
+    // The windows with a close button (the buff offer, the not-enough window, the shop) take Escape themselves.
+    const bool windowOpen = EscapeToClose::AnyOpen(Scenes());
+    const bool waitingForAdvert = AdsView && AdsView->GameObject().ActiveSelf();
+    if (input.GetButtonDown("Pause")) {
         if (paused)
             PauseWindowView->ContinueButtonDown();
-        else if (buffOffered)
-            AccelerationBuffPanel->BackButtonDown();
-        else if (!AdsView || !AdsView->GameObject().ActiveSelf())
+        else if (!windowOpen && !waitingForAdvert)
             PauseScreenShow();
         return;
     }
-    if (paused || buffOffered) return;
+    if (paused || windowOpen || waitingForAdvert) return;
     if (SpeedSlider && SpeedSlider->Interactable()) {
-        const float step = SliderKeySpeed * Time().UnscaledDeltaTime();
-        if (input.GetKey(engine::KeyCode::UpArrow)) SpeedSlider->SetValue(SpeedSlider->Value() + step);
-        if (input.GetKey(engine::KeyCode::DownArrow)) SpeedSlider->SetValue(SpeedSlider->Value() - step);
+        // The right trigger sets the throttle where it is pressed to; the arrows and the left stick move it.
+        const float trigger = input.GetAxis("Throttle");
+        if (trigger != _lastThrottleAxis) {
+            _lastThrottleAxis = trigger;
+            SpeedSlider->SetValue(trigger);
+        }
+        if (const float move = input.GetAxis("Vertical"); move != 0.0f)
+            SpeedSlider->SetValue(SpeedSlider->Value() + move * SliderKeySpeed * Time().UnscaledDeltaTime());
     }
-    if (input.GetKeyDown(engine::KeyCode::Space)) Brake();
-    if (input.GetKeyUp(engine::KeyCode::Space) && _isBrakeHeld) BrakeOff();
-    if (input.GetKeyDown(engine::KeyCode::C)) ChangeCamera();
+    if (input.GetButtonDown("Brake")) Brake();
+    if (input.GetButtonDown("Camera")) ChangeCamera();
+}
+
+void WorldView::OnFocusChanged(bool hasFocus) {
+    // A game sent to the background stops, as a press on pause would stop it.
+    if (hasFocus || _idEndRoute || (PauseWindowView && PauseWindowView->IsShown()) || Time().TimeScale() == 0.0f) return;
+    PauseScreenShow();
 }
 
 void WorldView::ShowDistance(engine::Text* label, const char* prefix, double distance, std::int64_t& shown) {

@@ -35,7 +35,7 @@ class WorldView : public engine::Behaviour, public IWorldView {
 public:
     // The buff raises the top speed by this share of the train's real top speed, whatever the title says.
     static constexpr float AccelerationBuffRatio = 0.3f;
-    // How far the speed keys move the slider per second of real time.
+    // How far the speed keys (and the left stick held full) move the slider per second of real time.
     static constexpr float SliderKeySpeed = 0.6f;
     static constexpr std::int32_t RouteCountReportedAtMost = 7;
 
@@ -106,6 +106,7 @@ public:
 
 protected:
     void Awake() override;
+    void OnEnable() override;
     void Update() override;
     void OnGUI() override;
     // Leaving the world takes off what the screen added to the persistent train and lets go of the brake.
@@ -117,7 +118,9 @@ private:
     void AddExtraEngineSpeedMax(float amount);
     void EndAccelerationByTube();
     static void ShowDistance(engine::Text* label, const char* prefix, double distance, std::int64_t& shown);
+    // The keys and a game controller, as shortcuts of the controls.
     void HandleKeys();
+    void OnFocusChanged(bool hasFocus);
 
     engine::RoutineHandle _accelerateTrainByTubeRoutine;
     engine::Text* _accelerationBuffTimerText = nullptr;
@@ -127,6 +130,7 @@ private:
     float _speedAddedByAccelerationByTube = 0.0f;
     float _speedAddedByAccelerationBuff = 0.0f;
     bool _isBrakeHeld = false;
+    float _lastThrottleAxis = 0.0f;
     // The persistent train this drive raises, so that leaving can take its raises off again.
     std::shared_ptr<::Train> _train;
     // What the labels show, so that they are written only when it changes.

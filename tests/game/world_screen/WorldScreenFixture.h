@@ -22,6 +22,7 @@
 #include "engine/InputEvent.h"
 #include "engine/Random.h"
 #include "engine/ScriptedRandom.h"
+#include "engine/ui/Button.h"
 #include "engine/ui/Slider.h"
 #include "engine/ui/Text.h"
 #include "game/shop/ScriptedAdsFixture.h"
