@@ -30,7 +30,20 @@ std::optional<GameContent> GameContent::Load(const std::string& contentDir, std:
     std::optional<WorldDescription> world = WorldDescription::Load(contentDir + "/world/Network.json", error);
     if (!world) return std::nullopt;
     content.World = std::move(*world);
-    LocationTemplates::Register(content.Templates, content.World);
+    ConfigResult<::LocationLooks> locationLooks = LocationLooks::Load(contentDir + "/world/Looks.json");
+    if (!locationLooks) {
+        if (error) *error = locationLooks.Error;
+        return std::nullopt;
+    }
+    content.LocationLooks = std::move(*locationLooks.Value);
+    for (const auto& location : content.Configs.Locations.LocationConfigs) {
+        if (!content.LocationLooks.Find(location.Id)) {
+            if (error) *error = contentDir + "/world/Looks.json: Looks: no look for location \"" + location.Id + "\"";
+            return std::nullopt;
+        }
+    }
+    content.LocationLooks.SignFont = engine::Font::Load(contentDir + "/fonts/DejaVuSans-Bold.ttf");
+    LocationTemplates::Register(content.Templates, content.World, &content.LocationLooks);
     CarriageTemplates::Register(content.Templates, content.Configs.Trains, content.Looks);
     if (auto bad = CheckTemplateNames(TemplateUses(content.Configs, configFolder), content.Templates)) {
         if (error) *error = std::move(*bad);

@@ -9,6 +9,7 @@
 #include "Configs/GameConfigs.h"
 #include "Models/World/WorldSettings.h"
 #include "Trains/TrainLook.h"
+#include "World/Look/LocationLooks.h"
 #include "World/WorldDescription.h"
 #include "engine/Localisation.h"
 #include "engine/TemplateLibrary.h"
@@ -23,15 +24,17 @@ struct TemplateUse {
 struct GameContent {
     GameConfigs Configs;
     TrainLooks Looks;  // the look of every configured train, beside its configuration
+    ::LocationLooks LocationLooks;  // content/world/Looks.json: every location's sky, ground, water and scenery
     ::WorldSettings WorldSettings;
     WorldDescription World;          // content/world/Network.json: what the location templates and the map are made of
     engine::TemplateLibrary Templates;  // every template by name; each is built the first time a scene asks for it
     engine::Localisation Texts;      // content/localisation/en.json; a missing table shows the fallbacks
 
     // Reads contentDir/config (the trains' looks with it), contentDir/world/WorldSettings.json,
-    // contentDir/world/Network.json and the text table, and registers the templates. The first broken or
-    // missing file, or a template name the configuration uses that no template has, stops the reading with
-    // one line naming the file, the member and the reason.
+    // contentDir/world/Network.json, contentDir/world/Looks.json (a look for every configured location) and
+    // the text table, and registers the templates. The first broken or missing file, or a template name the
+    // configuration uses that no template has, stops the reading with one line naming the file, the member
+    // and the reason.
     static std::optional<GameContent> Load(const std::string& contentDir, std::string* error);
 
     // The template names the configuration uses: every location's LocationView and every carriage's

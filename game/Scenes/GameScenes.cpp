@@ -8,6 +8,7 @@ void Register(engine::SceneManager& scenes, const GameContent& content) {
     scenes.Register(Loading, [](engine::Scene& scene) { BuildLoading(scene); });
     scenes.Register(World, [&content](engine::Scene& scene) { BuildWorld(scene, content); });
     scenes.Register(TrainsChanger, [&content](engine::Scene& scene) { BuildTrainsChanger(scene, content); });
+    scenes.Register(LocationPreview, [&content](engine::Scene& scene) { BuildLocationPreview(scene, content); });
 }
 
 }  // namespace GameScenes

@@ -12,6 +12,7 @@ constexpr const char* MainMenu = "MainMenu3D";
 constexpr const char* Loading = "LoadingScene";
 constexpr const char* World = "World";
 constexpr const char* TrainsChanger = "TrainsChanger";
+constexpr const char* LocationPreview = "LocationPreview";  // a location from a fixed camera, for pictures
 
 // content is read once at start and must outlive the scene manager.
 void Register(engine::SceneManager& scenes, const GameContent& content);
@@ -20,5 +21,6 @@ void BuildMainMenu(engine::Scene& scene, const GameContent& content);
 void BuildLoading(engine::Scene& scene);
 void BuildWorld(engine::Scene& scene, const GameContent& content);
 void BuildTrainsChanger(engine::Scene& scene, const GameContent& content);
+void BuildLocationPreview(engine::Scene& scene, const GameContent& content);
 
 }  // namespace GameScenes

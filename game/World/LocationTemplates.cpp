@@ -8,6 +8,7 @@
 
 #include "World/LocalPathView.h"
 #include "World/LocationView.h"
+#include "World/Look/LocationLook.h"
 #include "World/PortalView.h"
 #include "World/Station/BorderStationView.h"
 #include "World/Station/BranchStationView.h"
@@ -234,10 +235,14 @@ std::unique_ptr<GameObject> Build(const LocationDescription& location, float ste
     return Builder(location, step, gateLead).Build();
 }
 
-void Register(engine::TemplateLibrary& templates, const WorldDescription& world) {
+void Register(engine::TemplateLibrary& templates, const WorldDescription& world, const LocationLooks* looks) {
+    // The look reads the whole world (neighbours shape the ground); the builders keep their own copy.
+    const auto dressing = looks ? std::make_shared<const std::pair<WorldDescription, LocationLooks>>(world, *looks) : nullptr;
     for (const LocationDescription& location : world.Locations) {
-        templates.Register(location.TemplateName(), [location, step = world.Step, lead = world.GateLead] {
-            return Build(location, step, lead);
+        templates.Register(location.TemplateName(), [location, step = world.Step, lead = world.GateLead, dressing] {
+            std::unique_ptr<GameObject> made = Build(location, step, lead);
+            if (dressing) LocationLook::Dress(*made, dressing->first, dressing->second);
+            return made;
         });
     }
 }

@@ -5,6 +5,7 @@
 
 #include <memory>
 
+#include "World/Look/LocationLooks.h"
 #include "World/WorldDescription.h"
 #include "engine/GameObject.h"
 #include "engine/TemplateLibrary.h"
@@ -14,7 +15,8 @@ namespace LocationTemplates {
 // The template of one location; its root is named after the location's Id and carries its LocationView.
 // Border stations are not linked: their counterparts live in other templates.
 std::unique_ptr<engine::GameObject> Build(const LocationDescription& location, float step, float gateLead);
-// Registers a builder for every location of the description under its TemplateName().
-void Register(engine::TemplateLibrary& templates, const WorldDescription& world);
+// Registers a builder for every location of the description under its TemplateName(); with looks, each
+// template is dressed in its location's look as well.
+void Register(engine::TemplateLibrary& templates, const WorldDescription& world, const LocationLooks* looks = nullptr);
 
 }  // namespace LocationTemplates

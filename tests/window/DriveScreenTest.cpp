@@ -1,4 +1,6 @@
 // The drive as a player sees it: the train through each of its three cameras.
+#include <algorithm>
+
 #include <gtest/gtest.h>
 
 #include "Controllers/MainController.h"
@@ -20,6 +22,17 @@ float TrainShare(const Image& image, int x0, int y0, int x1, int y1) {
             if (c.b - c.r < 0.12f) ++train;
         }
     return static_cast<float>(train) / static_cast<float>(all);
+}
+
+// Pixels of the rectangle in the cab's colours, dark or deep red: the world outside has neither much.
+float CabShare(const Image& image, int x0, int y0, int x1, int y1) {
+    int cab = 0, all = 0;
+    for (int y = y0; y < y1; ++y)
+        for (int x = x0; x < x1; ++x, ++all) {
+            const engine::Color c = image.At(x, y);
+            if (std::max({c.r, c.g, c.b}) < 0.15f || (c.r > 0.3f && c.r > 2.0f * c.g)) ++cab;
+        }
+    return static_cast<float>(cab) / static_cast<float>(all);
 }
 
 // Pixels that differ between two shots.
@@ -51,7 +64,7 @@ TEST(DriveScreen, EachCameraShowsItsViewOfTheTrainUnderWay) {
     // camera 3 looks out from the nose with no cab or body in the way.
     EXPECT_GT(TrainShare(shots[0], 560, 200, 720, 520), 0.6f);
     EXPECT_GT(TrainShare(shots[1], 0, 0, 1280, 720), 0.4f);
-    EXPECT_LT(TrainShare(shots[2], 440, 200, 840, 520), TrainShare(shots[1], 440, 200, 840, 520));
+    EXPECT_LT(CabShare(shots[2], 440, 200, 840, 520), 0.5f * CabShare(shots[1], 440, 200, 840, 520));
     EXPECT_GT(Changed(shots[1], shots[2]), 0.3f);
     EXPECT_EQ(train.CurrentCamNumber(), 1);
 }

@@ -1,6 +1,9 @@
 // A whole drive on the shipped network under the fixed frame time: from standing in the start's zone, through
-// two intermediate stations stopped at and paid, to the stop at the finish that completes the route; and the same
-// save file from the same seed.
+// two intermediate stations stopped at and paid, to the stop at the finish that completes the route; a drive
+// through a gated tube into the next location; and the same save file from the same seed.
+#include "World/LocationView.h"
+#include "World/LocationsView.h"
+#include "World/TubeWithGateView.h"
 #include "engine/Files.h"
 #include "game/drive/WorldDriveFixture.h"
 
@@ -55,6 +58,30 @@ TEST_F(WorldDrive, ADriveStopsAtEveryStationIsPaidAtEachAndCompletesAtTheFinish)
     EXPECT_EQ(View.Count("ShowRouteCompleteWindow " + std::to_string(2 * income) + " 0 0 free"), 1);
     EXPECT_EQ(View.Count("MarkStationVisit 3 good"), 1);
     EXPECT_EQ(View.Count("ShowRouteFailPanel"), 0);
+}
+
+TEST_F(WorldDrive, ThePortalOfTheNextLocationStreamsItAndAGatePointOpensTheGateAhead) {
+    MainController::LocationsController->GetLocation("loc_02")->Unlock();
+    Drive(WorldLoadingSettings(std::string("st_02"), std::string("st_05")));
+    LocationsView& streamer = *World().LocationsView;
+    ASSERT_EQ(streamer.CurrentLocationView()->GameObject().Name(), "loc_01(Clone)");
+    ASSERT_EQ(streamer.NextLocationView()->GameObject().Name(), "loc_02(Clone)");
+    const auto gates = streamer.CurrentLocationView()->GameObject().GetComponentsInChildren<TubeWithGateView>(true);
+    ASSERT_FALSE(gates.empty());
+    const auto stations = MainController::PathsController->CurrentRealStations;
+    ASSERT_EQ(stations[1]->Id(), "st_03");
+    DriveAndStopAt(PlatformMiddle(1));
+    // The gate of the track the train took opened in front of it (the other track's gate point lies close
+    // enough to the junction that it opens too).
+    int open = 0;
+    for (const TubeWithGateView* gate : gates) open += gate->IsOpen() ? 1 : 0;
+    EXPECT_GE(open, 1);
+    // Into loc_02: the location left behind goes.
+    DriveAndStopAt(PlatformMiddle(stations.size() - 1));
+    Frames(60 * 4);
+    EXPECT_EQ(streamer.CurrentLocationView()->GameObject().Name(), "loc_02(Clone)");
+    EXPECT_EQ(Engine->Scenes().ActiveScene().Find("LocationsView/loc_01(Clone)"), nullptr);
+    EXPECT_TRUE(World().IsRouteCompleted());
 }
 
 TEST(WorldDriveRepeat, TheSameSeedDrivesToTheSameSaveFile) {

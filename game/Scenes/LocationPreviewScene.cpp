@@ -1,0 +1,119 @@
+// A location seen from a fixed camera over a station, with a train standing at the platform: for pictures
+// of the world and for measuring how fast it draws.
+#include <cmath>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "App/GameContent.h"
+#include "Models/World/Paths/BezierPath.h"
+#include "Scenes/GameScenes.h"
+#include "World/LocalPathView.h"
+#include "World/Look/LocationAtmosphere.h"
+#include "World/Station/RealStationView.h"
+#include "World/TubeView.h"
+#include "World/WayPointView.h"
+#include "engine/Camera.h"
+#include "engine/Engine.h"
+#include "engine/GameObject.h"
+#include "engine/Light.h"
+#include "engine/Log.h"
+#include "engine/Scene.h"
+#include "engine/TemplateLibrary.h"
+
+namespace GameScenes {
+
+namespace {
+
+using engine::Vector3;
+
+constexpr const char* PreviewLocation = "Locations/loc_01";
+constexpr const char* PreviewPath = "LocalPaths/st_01-st_02";  // from the station's platform into a tube
+constexpr const char* PreviewTrain = "train_01";
+constexpr int PreviewCarriages = 5;
+
+// The stretch's track from the far end of its first station's platform, through the tubes: the way points
+// a train starting there runs through.
+std::vector<WayPointPtr> TrackFromPlatform(engine::GameObject& location) {
+    std::vector<WayPointPtr> points;
+    engine::GameObject* stretch = location.Find(PreviewPath);
+    if (!stretch) return points;
+    const LocalPathView* path = stretch->GetComponent<LocalPathView>();
+    const auto* station = path && !path->BoundaryBaseStationViews.empty()
+                              ? dynamic_cast<const RealStationView*>(path->BoundaryBaseStationViews[0])
+                              : nullptr;
+    if (!station || station->BoundaryWayPointViews.size() != 2) return points;
+    std::vector<WayPointPtr> inner;
+    for (TubeView* tube : path->TubeViews())
+        for (WayPointView* marker : tube->WayPointsObject->GetComponentsInChildren<WayPointView>(true))
+            inner.push_back(marker->WayPoint());
+    if (inner.empty()) return points;
+    WayPointPtr a = station->BoundaryWayPointViews[0]->WayPoint();
+    WayPointPtr b = station->BoundaryWayPointViews[1]->WayPoint();
+    if (Vector3::Distance(a->Position, inner.front()->Position) < Vector3::Distance(b->Position, inner.front()->Position))
+        std::swap(a, b);
+    points = {a, b};
+    points.insert(points.end(), inner.begin(), inner.end());
+    return points;
+}
+
+// Carriages as the train places them: between the track's points at d and d + its length, banked; the
+// locomotive's front at `front`.
+void PlaceTrain(engine::Scene& scene, const GameContent& content, const BezierPath& path, float front) {
+    const TrainConfig* config = nullptr;
+    for (const TrainConfig& train : content.Configs.Trains.TrainConfigs)
+        if (train.TrainId == PreviewTrain) config = &train;
+    if (!config) return;
+    for (int k = 0; k < PreviewCarriages; ++k) {
+        // Each carriage one shift behind the one before it, the first one the locomotive's own shift behind.
+        const float behind = k == 0 ? 0.0f : config->FirstCarriageShift + config->CarriageShift * static_cast<float>(k - 1);
+        const float d0 = front - config->CarriageLength - behind;
+        Vector3 r0, r1;
+        bool airspace = false, accelerator = false;
+        const Vector3 p0 = path.GetPositionByDistance(d0, r0, airspace, accelerator);
+        const Vector3 p1 = path.GetPositionByDistance(d0 + config->CarriageLength, r1, airspace, accelerator);
+        engine::GameObject& carriage = scene.CreateGameObject("Carriage" + std::to_string(k));
+        const CarriageLookParts parts =
+            content.Looks.Build(PreviewTrain, k == 0 ? CarriageKind::Locomotive : CarriageKind::Carriage, carriage);
+        for (engine::GameObject* camera : {parts.Cam1, parts.Cam2, parts.Cam3})
+            if (camera) camera->SetActive(false);
+        const float heading = std::atan2(-(p1.z - p0.z), p1.x - p0.x) * 57.2958f;
+        carriage.Transform().SetPosition((p0 + p1) * 0.5f);
+        carriage.Transform().SetEulerAngles({(r0.z + r1.z) / 2.0f * 57.2958f, heading, 0.0f});
+    }
+}
+
+}  // namespace
+
+void BuildLocationPreview(engine::Scene& scene, const GameContent& content) {
+    auto* templates = scene.GetEngine()->GetService<engine::TemplateLibrary>();
+    engine::GameObject* location = templates ? templates->Instantiate(scene.GetEngine()->Scenes(), PreviewLocation) : nullptr;
+    if (!location) {
+        engine::Log::Warning(std::string("LocationPreview: no template ") + PreviewLocation);
+        return;
+    }
+
+    engine::GameObject& sun = scene.CreateGameObject("Sun");
+    sun.Transform().SetEulerAngles({48.0f, -35.0f, 0.0f});
+    sun.AddComponent<engine::Light>();
+
+    const std::vector<WayPointPtr> points = TrackFromPlatform(*location);
+    if (points.size() < 2) return;
+    const BezierPath path(points);
+    // The train stands with its locomotive at the platform's end, facing the tube.
+    const float platform = Vector3::Distance(points[0]->Position, points[1]->Position);
+    PlaceTrain(scene, content, path, platform - 8.0f);
+
+    // Beside the platform and above it, looking past the train into the tube.
+    const Vector3 platformEnd = points[1]->Position;
+    const Vector3 along = (points[1]->Position - points[0]->Position).Normalized();
+    const Vector3 right = Vector3::Cross(Vector3::Up(), along);
+    engine::GameObject& cameraObject = scene.CreateGameObject("PreviewCamera");
+    cameraObject.Transform().SetPosition(platformEnd - along * 22.0f + right * 16.0f + Vector3{0.0f, 9.0f, 0.0f});
+    cameraObject.Transform().LookAt(platformEnd + along * 26.0f + Vector3{0.0f, 1.0f, 0.0f});
+    auto& camera = cameraObject.AddComponent<engine::Camera>();
+    camera.Depth = 10.0f;
+    if (const auto* atmosphere = location->GetComponentInChildren<LocationAtmosphere>(true)) camera.Look = atmosphere->Look;
+}
+
+}  // namespace GameScenes
