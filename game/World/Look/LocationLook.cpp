@@ -35,8 +35,8 @@ using engine::Vector3;
 namespace {
 
 constexpr float ChunkLength = 96.0f;       // track pieces merge into meshes of about this length
-constexpr float RingSpacing = 24.0f;
-constexpr float AcceleratorRingSpacing = 12.0f;
+constexpr float RingSpacing = 30.0f;
+constexpr float AcceleratorRingSpacing = 15.0f;
 constexpr float PillarSpacing = 30.0f;
 constexpr float PillarTop = 1.5f;          // below the rails: under the tube's glass
 constexpr float WaterHalfWidth = 105.0f;   // inside the shore the ground makes round a lake
