@@ -11,9 +11,10 @@
 #include "App/AppOptions.h"
 #include "App/ContentPaths.h"
 #include "App/FrameTimer.h"
-#include "App/StartUpContent.h"
 #include "App/GameContent.h"
 #include "App/StartProblemScreen.h"
+#include "App/StartUpContent.h"
+#include "App/WindowPlacement.h"
 #include "Configs/AudiosConfig.h"
 #include "Controllers/AudioController.h"
 #include "Controllers/MainController.h"
@@ -23,7 +24,9 @@
 #include "engine/Engine.h"
 #include "engine/Files.h"
 #include "engine/Font.h"
+#include "engine/Log.h"
 #include "engine/Platform.h"
+#include "engine/Prefs.h"
 #include "engine/Random.h"
 #include "engine/TemplateLibrary.h"
 #include "engine/ui/UiSystem.h"
@@ -63,6 +66,7 @@ int RunGameApp(const std::vector<std::string>& args, const WindowPlatformFactory
         return ExitStartFailed;
     }
     engine::WindowSettings windowSettings;
+    if (!options.Headless) WindowPlacement::Restore(windowSettings, engine::Prefs::InDataFolder());
     if (options.VSync) windowSettings.VSync = *options.VSync;
     windowSettings.Multisampling = options.Multisampling;
     // Progress that cannot be saved would be lost on quitting, so the game does not start on it.
@@ -156,6 +160,12 @@ int RunGameApp(const std::vector<std::string>& args, const WindowPlatformFactory
                 engine.RunFrames(frames);
         }
         if (frameTimer) frameTimer->Report(out);
+        if (!options.Headless) {
+            // Read again: others keep their preferences in the same store.
+            engine::Prefs prefs = engine::Prefs::InDataFolder();
+            WindowPlacement::Remember(*platform, prefs);
+            if (!prefs.Save()) engine::Log::Warning("The window's size and fullscreen state are not kept for next time");
+        }
         if (exitCode == ExitOk && !options.ScreenshotPath.empty() && !platform->SaveScreenshot(options.ScreenshotPath)) {
             err << "tubeline: could not write the screenshot " << options.ScreenshotPath << "\n";
             exitCode = ExitStartFailed;

@@ -2,6 +2,7 @@
 #include "Scenes/BackToMainMenu.h"
 
 #include "Scenes/GameScenes.h"
+#include "UI/Kit/EscapeToClose.h"
 #include "UI/ResourcesPanelView.h"
 #include "engine/Input.h"
 #include "engine/SceneManager.h"
@@ -13,5 +14,6 @@ void BackToMainMenu::Awake() {
 void BackToMainMenu::BackButtonDown() { Scenes().LoadScene(GameScenes::MainMenu); }
 
 void BackToMainMenu::Update() {
-    if (Input().GetKeyDown(engine::KeyCode::Escape)) BackButtonDown();
+    // An open window takes Escape first (it closes).
+    if (Input().GetButtonDown("Cancel") && !EscapeToClose::AnyOpen(Scenes())) BackButtonDown();
 }

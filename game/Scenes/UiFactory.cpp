@@ -3,6 +3,7 @@
 
 #include <algorithm>
 
+#include "UI/Kit/EscapeToClose.h"
 #include "engine/Camera.h"
 #include "engine/GameObject.h"
 #include "engine/Scene.h"
@@ -211,6 +212,8 @@ Window CreateWindow(engine::GameObject& parent, const std::string& name, const s
     if (withCloseButton)
         close = &CreateIconButton(band.GameObject(), "CloseButton", UiIcon::Close, "", {1.0f, 0.5f},
                                   {-closeSize * 0.5f - 14.0f, 2.0f}, {closeSize, closeSize}, Palette::Danger);
+
+    if (close) root.AddComponent<EscapeToClose>().CloseButton = close;
 
     engine::GameObject& body = CreateRect(framed, "Body", {0.5f, 0.5f}, {0.0f, 0.0f}, {0.0f, 0.0f});
     StretchIn(body, {0.0f, 0.0f}, {0.0f, -KitMetrics::TitleBarHeight});

@@ -69,7 +69,8 @@ IconLabel CreateIconLabel(engine::GameObject& parent, const std::string& name, U
                           engine::Vector2 anchor, engine::Vector2 position, engine::Vector2 size);
 
 // A modal window: Root shades the whole screen and takes every press (hide it to close the window);
-// the framed panel in its middle has a title band and, optionally, a close button at its top right.
+// the framed panel in its middle has a title band and, optionally, a close button at its top right,
+// which Escape (or a controller's cancel button) presses while the window is the topmost open one.
 // Body is the panel's area below the title band; lay the window's content out in it.
 struct Window {
     engine::GameObject& Root;

@@ -55,6 +55,12 @@ public:
     // Runs frames until Quit() or the platform reports quitting.
     void Run();
     void Quit() { _quitRequested = true; }
+
+    // The window has the keyboard (true from the start). While it has not, the sound is muted;
+    // FocusChanged tells of each change in the input step, after the frame's input is read (a drive
+    // opens its pause window on false). F11 and Alt+Enter switch the window to fullscreen and back.
+    bool HasFocus() const { return _hasFocus; }
+    Event<bool> FocusChanged;
     bool QuitRequested() const { return _quitRequested; }
     bool InFrame() const { return _inFrame; }
 
@@ -92,6 +98,7 @@ private:
 
     void RunPendingStarts();
     void RunFixedSteps();
+    void FollowWindow();
     template <class F>
     void ForEachLive(int hook, F&& call);
     void CompactUpdateList();
@@ -123,6 +130,7 @@ private:
     double _fixedAccumulator = 0.0;
     bool _inFrame = false;
     bool _quitRequested = false;
+    bool _hasFocus = true;
 };
 
 }  // namespace engine

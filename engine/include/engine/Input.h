@@ -46,9 +46,24 @@ public:
     const Touch& GetTouch(int index) const { return _touches[index]; }
     const std::vector<Touch>& Touches() const { return _touches; }
 
-    // "Horizontal" and "Vertical" (arrows, WASD) and "Mouse ScrollWheel" by default; unknown axes are 0.
+    // "Horizontal" and "Vertical" (arrows, WASD, the left stick), "Mouse ScrollWheel" and "Throttle"
+    // (the right trigger, 0..1) by default; unknown axes are 0.
     float GetAxis(std::string_view axis) const;
     void SetAxisProvider(AxisProvider provider);
+
+    // Game controllers (all that are connected count as one). Sticks have no dead zone here; the
+    // named axes above do.
+    bool GetGamepadButton(GamepadButton button) const { return _padHeld[PadIndex(button)]; }
+    bool GetGamepadButtonDown(GamepadButton button) const { return _padDown[PadIndex(button)]; }
+    bool GetGamepadButtonUp(GamepadButton button) const { return _padUp[PadIndex(button)]; }
+    float GetGamepadAxis(GamepadAxis axis) const;
+
+    // Named buttons: a key and a controller button each. "Submit" (Return, South), "Cancel"
+    // (Escape, East), "Brake" (Space, West), "Camera" (C, North), "Pause" (Escape, Start).
+    // Unknown names are never pressed.
+    bool GetButton(std::string_view name) const;
+    bool GetButtonDown(std::string_view name) const;
+    bool GetButtonUp(std::string_view name) const;
     // The axes as they are without a provider, for a provider that changes only some of them.
     static float DefaultAxis(const Input& input, std::string_view axis);
 
@@ -62,6 +77,17 @@ public:
 private:
     static constexpr int KeyCount = static_cast<int>(KeyCode::F12) + 1;
     static constexpr int ButtonCount = 3;
+    static constexpr int PadButtonCount = static_cast<int>(GamepadButton::Count);
+    static constexpr int PadAxisCount = static_cast<int>(GamepadAxis::Count);
+    static int PadIndex(GamepadButton button) {
+        const int i = static_cast<int>(button);
+        return i >= 0 && i < PadButtonCount ? i : 0;
+    }
+    struct NamedButton {
+        KeyCode Key;
+        GamepadButton Pad;
+    };
+    static const NamedButton* FindNamedButton(std::string_view name);
     static int Index(KeyCode key) {
         const int i = static_cast<int>(key);
         return i >= 0 && i < KeyCount ? i : 0;
@@ -76,6 +102,10 @@ private:
     std::array<bool, ButtonCount> _buttonHeld{};
     std::array<bool, ButtonCount> _buttonDown{};
     std::array<bool, ButtonCount> _buttonUp{};
+    std::array<bool, PadButtonCount> _padHeld{};
+    std::array<bool, PadButtonCount> _padDown{};
+    std::array<bool, PadButtonCount> _padUp{};
+    std::array<float, PadAxisCount> _padAxes{};
     Vector2 _mousePosition;
     Vector2 _wheel;
     std::vector<Touch> _touches;

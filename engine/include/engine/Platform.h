@@ -16,6 +16,9 @@ namespace engine {
 // Fills frames * 2 interleaved stereo samples in -1..1; runs on the audio device's own thread.
 using AudioFill = std::function<void(float* interleavedStereo, int frames)>;
 
+// The mouse pointer's look: a hand over what takes a click, an arrow elsewhere.
+enum class CursorShape { Arrow, Hand };
+
 struct ScreenRect {
     Vector2 Min;  // pixels from the bottom-left corner
     Vector2 Max;
@@ -46,6 +49,15 @@ public:
     virtual int AudioSampleRate() const = 0;
     // Installs the mixer; the backend calls it from its audio thread (headless: from MixAudio).
     virtual void SetAudioFill(AudioFill fill) = 0;
+    // While muted the device plays silence; the mixer still runs, so sounds keep their time.
+    virtual void SetAudioMuted(bool muted) { (void)muted; }
+
+    // A window on the whole display, or back at its windowed size. Without a window: never.
+    virtual bool IsFullscreen() const { return false; }
+    virtual void SetFullscreen(bool fullscreen) { (void)fullscreen; }
+    // The size in window units (points) the window has when not fullscreen, to open at next time.
+    virtual Vector2 WindowedSize() const { return ScreenSize(); }
+    virtual void SetCursor(CursorShape shape) { (void)shape; }
 };
 
 // No window, no device: time advances only as the test or the headless run says.
@@ -63,6 +75,10 @@ public:
     bool SaveScreenshot(const std::string&) override { return false; }
     int AudioSampleRate() const override { return 48000; }
     void SetAudioFill(AudioFill fill) override { _audioFill = std::move(fill); }
+    void SetAudioMuted(bool muted) override { _audioMuted = muted; }
+    bool IsFullscreen() const override { return _fullscreen; }
+    void SetFullscreen(bool fullscreen) override { _fullscreen = fullscreen; }
+    void SetCursor(CursorShape shape) override { _cursor = shape; }
 
     // For tests and headless runs.
     void Queue(const InputEvent& event) { _queued.push_back(event); }
@@ -70,8 +86,10 @@ public:
     void SetSafeArea(ScreenRect area) { _safeArea = area; }
     void SetDisplaySize(Vector2 size) { _displaySize = size; }
     bool ScreenSleepAllowed() const { return _screenSleepAllowed; }
-    // Runs the mixer for that many frames, as a device would.
+    // Runs the mixer for that many frames, as a device would (silence while muted).
     std::vector<float> MixAudio(int frames);
+    bool AudioMuted() const { return _audioMuted; }
+    CursorShape Cursor() const { return _cursor; }
     const RenderFrame& LastFrame() const { return _lastFrame; }
 
 private:
@@ -82,6 +100,9 @@ private:
     bool _screenSleepAllowed = true;
     std::vector<InputEvent> _queued;
     AudioFill _audioFill;
+    bool _audioMuted = false;
+    bool _fullscreen = false;
+    CursorShape _cursor = CursorShape::Arrow;
     RenderFrame _lastFrame;
 };
 
@@ -89,7 +110,8 @@ struct WindowSettings {
     std::string Title = "Tubeline";
     int Width = 1280;
     int Height = 720;
-    bool VSync = true;  // frames wait for the display
+    bool Fullscreen = false;  // on the whole display; Width and Height are the size to go back to
+    bool VSync = true;        // frames wait for the display
     // Samples per pixel of the picture (0 or 1: none); none: 4 on a graphics card and none on a
     // software renderer, which pays for every sample of every pixel.
     std::optional<int> Multisampling;

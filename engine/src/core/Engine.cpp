@@ -150,6 +150,21 @@ void Engine::EndOfFrame() {
     CompactUpdateList();
 }
 
+// Quitting, the window's focus and the desktop's fullscreen keys, from this frame's events.
+void Engine::FollowWindow() {
+    for (const InputEvent& e : _events) {
+        if (e.Type == InputEventType::Quit) _quitRequested = true;
+        if ((e.Type == InputEventType::FocusLost && _hasFocus) || (e.Type == InputEventType::FocusGained && !_hasFocus)) {
+            _hasFocus = !_hasFocus;
+            _platform.SetAudioMuted(!_hasFocus);
+            FocusChanged.Invoke(_hasFocus);
+        }
+    }
+    const bool alt = _input.GetKey(KeyCode::LeftAlt) || _input.GetKey(KeyCode::RightAlt);
+    if (_input.GetKeyDown(KeyCode::F11) || (alt && _input.GetKeyDown(KeyCode::Return)))
+        _platform.SetFullscreen(!_platform.IsFullscreen());
+}
+
 void Engine::Tick() {
     _inFrame = true;
 
@@ -167,8 +182,7 @@ void Engine::Tick() {
     _events.clear();
     _platform.PollEvents(_events);
     _input.BeginFrame(_events);
-    for (const InputEvent& e : _events)
-        if (e.Type == InputEventType::Quit) _quitRequested = true;
+    FollowWindow();
     AfterInput.Invoke();
 
     RunPendingStarts();

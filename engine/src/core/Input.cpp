@@ -1,9 +1,21 @@
-// Turning the platform's events into this frame's input state; the default axes.
+// Turning the platform's events into this frame's input state; the default axes and named buttons.
 #include "engine/Input.h"
 
 #include <algorithm>
+#include <cmath>
 
 namespace engine {
+
+namespace {
+
+// Sticks rest a little off centre; within this they read as centred.
+constexpr float StickDeadZone = 0.2f;
+
+float Clamp(float v, float low, float high) { return v < low ? low : (v > high ? high : v); }
+
+float Stick(float value) { return value > -StickDeadZone && value < StickDeadZone ? 0.0f : value; }
+
+}  // namespace
 
 float Input::DefaultAxis(const Input& input, std::string_view axis) {
     const auto pair = [&](KeyCode minus1, KeyCode minus2, KeyCode plus1, KeyCode plus2) {
@@ -12,10 +24,52 @@ float Input::DefaultAxis(const Input& input, std::string_view axis) {
         if (input.GetKey(plus1) || input.GetKey(plus2)) v += 1.0f;
         return v;
     };
-    if (axis == "Horizontal") return pair(KeyCode::LeftArrow, KeyCode::A, KeyCode::RightArrow, KeyCode::D);
-    if (axis == "Vertical") return pair(KeyCode::DownArrow, KeyCode::S, KeyCode::UpArrow, KeyCode::W);
+    if (axis == "Horizontal")
+        return Clamp(pair(KeyCode::LeftArrow, KeyCode::A, KeyCode::RightArrow, KeyCode::D) +
+                         Stick(input.GetGamepadAxis(GamepadAxis::LeftX)),
+                     -1.0f, 1.0f);
+    if (axis == "Vertical")
+        return Clamp(pair(KeyCode::DownArrow, KeyCode::S, KeyCode::UpArrow, KeyCode::W) +
+                         Stick(input.GetGamepadAxis(GamepadAxis::LeftY)),
+                     -1.0f, 1.0f);
     if (axis == "Mouse ScrollWheel") return input.MouseScrollDelta().y;
+    if (axis == "Throttle") return input.GetGamepadAxis(GamepadAxis::RightTrigger);
     return 0.0f;
+}
+
+float Input::GetGamepadAxis(GamepadAxis axis) const {
+    const int i = static_cast<int>(axis);
+    return i >= 0 && i < PadAxisCount ? _padAxes[static_cast<std::size_t>(i)] : 0.0f;
+}
+
+const Input::NamedButton* Input::FindNamedButton(std::string_view name) {
+    struct Entry {
+        std::string_view Name;
+        NamedButton Button;
+    };
+    static constexpr Entry Buttons[] = {
+        {"Submit", {KeyCode::Return, GamepadButton::South}}, {"Cancel", {KeyCode::Escape, GamepadButton::East}},
+        {"Brake", {KeyCode::Space, GamepadButton::West}},    {"Camera", {KeyCode::C, GamepadButton::North}},
+        {"Pause", {KeyCode::Escape, GamepadButton::Start}},
+    };
+    for (const Entry& e : Buttons)
+        if (e.Name == name) return &e.Button;
+    return nullptr;
+}
+
+bool Input::GetButton(std::string_view name) const {
+    const NamedButton* b = FindNamedButton(name);
+    return b && (GetKey(b->Key) || GetGamepadButton(b->Pad));
+}
+
+bool Input::GetButtonDown(std::string_view name) const {
+    const NamedButton* b = FindNamedButton(name);
+    return b && (GetKeyDown(b->Key) || GetGamepadButtonDown(b->Pad));
+}
+
+bool Input::GetButtonUp(std::string_view name) const {
+    const NamedButton* b = FindNamedButton(name);
+    return b && (GetKeyUp(b->Key) || GetGamepadButtonUp(b->Pad));
 }
 
 Input::Input() : _axisProvider(DefaultAxis) {}
@@ -36,6 +90,8 @@ void Input::BeginFrame(const std::vector<InputEvent>& events) {
     _anyKeyDown = false;
     _buttonDown.fill(false);
     _buttonUp.fill(false);
+    _padDown.fill(false);
+    _padUp.fill(false);
     _wheel = {};
     _pointerConsumed = false;
 
@@ -110,7 +166,29 @@ void Input::BeginFrame(const std::vector<InputEvent>& events) {
                 }
                 break;
             }
+            case InputEventType::GamepadButtonDown: {
+                const int b = PadIndex(e.PadButton);
+                if (!_padHeld[b]) _padDown[b] = true;
+                _padHeld[b] = true;
+                break;
+            }
+            case InputEventType::GamepadButtonUp: {
+                const int b = PadIndex(e.PadButton);
+                if (_padHeld[b]) _padUp[b] = true;
+                _padHeld[b] = false;
+                break;
+            }
+            case InputEventType::GamepadAxisMotion: {
+                const int a = static_cast<int>(e.PadAxis);
+                if (a < 0 || a >= PadAxisCount) break;
+                const bool trigger = e.PadAxis == GamepadAxis::LeftTrigger || e.PadAxis == GamepadAxis::RightTrigger;
+                const float value = std::isfinite(e.AxisValue) ? e.AxisValue : 0.0f;
+                _padAxes[static_cast<std::size_t>(a)] = Clamp(value, trigger ? 0.0f : -1.0f, 1.0f);
+                break;
+            }
             case InputEventType::WindowResized:
+            case InputEventType::FocusGained:
+            case InputEventType::FocusLost:
             case InputEventType::Quit: break;
         }
     }

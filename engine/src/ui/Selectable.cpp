@@ -50,7 +50,7 @@ void Selectable::SetSprites(SelectableSprites sprites) {
 SelectionState Selectable::State() const {
     if (!_interactable) return SelectionState::Disabled;
     if (_pressed) return SelectionState::Pressed;
-    return _hovered ? SelectionState::Highlighted : SelectionState::Normal;
+    return _hovered || _selected ? SelectionState::Highlighted : SelectionState::Normal;
 }
 
 bool Selectable::AcceptsUiPointer() const { return _interactable && IsLive(); }
@@ -65,6 +65,11 @@ void Selectable::OnUiPointerUp(const UiPointerEvent&) {
     _pressed = false;
     ApplyTint();
     OnPointerUp.Invoke();
+}
+
+void Selectable::SetSelected(bool selected) {
+    _selected = selected;
+    ApplyTint();
 }
 
 void Selectable::OnUiPointerEnter() {
@@ -99,6 +104,7 @@ void Selectable::Start() {
 void Selectable::OnDisable() {
     _pressed = false;
     _hovered = false;
+    _selected = false;
     if (UiSystem* ui = UiSystem::Of(GetEngine())) ui->Forget(*this);
     ApplyTint();
 }

@@ -119,4 +119,14 @@ void Slider::OnEnable() {
     UpdateVisuals();
 }
 
+bool Slider::Nudge(int direction) {
+    const bool vertical = _direction == SliderDirection::BottomToTop || _direction == SliderDirection::TopToBottom;
+    if (vertical) return false;  // left and right move the focus past a vertical slider
+    float step = (_maxValue - _minValue) * 0.1f;
+    if (_wholeNumbers && step < 1.0f) step = 1.0f;
+    const float along = _direction == SliderDirection::RightToLeft ? -1.0f : 1.0f;
+    SetValue(_value + step * along * static_cast<float>(direction));
+    return true;
+}
+
 }  // namespace engine

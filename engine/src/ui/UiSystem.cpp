@@ -2,12 +2,14 @@
 #include "engine/ui/UiSystem.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include "engine/Engine.h"
 #include "engine/GameObject.h"
 #include "engine/Transform.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Graphic.h"
+#include "engine/ui/Selectable.h"
 
 namespace engine {
 
@@ -32,6 +34,82 @@ void UiSystem::RemoveCanvas(Canvas& canvas) { std::erase(_canvases, &canvas); }
 void UiSystem::Forget(const UiPointerHandler& handler) {
     _router.Forget(&handler);
     if (_hovered == &handler) _hovered = nullptr;
+    if (_focused && static_cast<const UiPointerHandler*>(_focused) == &handler) _focused = nullptr;
+}
+
+void UiSystem::Focus(Selectable* widget) {
+    if (widget == _focused) return;
+    if (_focused) _focused->SetSelected(false);
+    _focused = widget;
+    if (_focused) _focused->SetSelected(true);
+}
+
+std::vector<std::pair<Selectable*, Vector2>> UiSystem::Reachable() const {
+    std::vector<std::pair<Selectable*, Vector2>> found;
+    for (const Canvas* canvas : CanvasesInOrder()) {
+        canvas->VisitGraphics([&](Graphic& g, const UiRect& rect, const std::optional<UiRect>&) {
+            auto* widget = g.GameObject().GetComponent<Selectable>();
+            if (!widget || !widget->IsLive() || !widget->Interactable()) return;
+            for (const auto& [known, centre] : found)
+                if (known == widget) return;
+            // A widget under a window's shade, or under anything else, is out of reach.
+            if (HitTest(rect.Center()).Handler != widget) return;
+            found.emplace_back(widget, rect.Center());
+        });
+    }
+    return found;
+}
+
+void UiSystem::Navigate() {
+    const Input& input = _engine.Input();
+    Vector2 direction;
+    if (input.GetGamepadButtonDown(GamepadButton::DPadUp)) direction = {0.0f, 1.0f};
+    if (input.GetGamepadButtonDown(GamepadButton::DPadDown)) direction = {0.0f, -1.0f};
+    if (input.GetGamepadButtonDown(GamepadButton::DPadLeft)) direction = {-1.0f, 0.0f};
+    if (input.GetGamepadButtonDown(GamepadButton::DPadRight)) direction = {1.0f, 0.0f};
+    const Vector2 stick{input.GetGamepadAxis(GamepadAxis::LeftX), input.GetGamepadAxis(GamepadAxis::LeftY)};
+    const bool pushed = stick.SqrMagnitude() > 0.25f;
+    if (pushed && !_stickPushed) {
+        const bool sideways = std::fabs(stick.x) > std::fabs(stick.y);
+        direction = sideways ? Vector2{stick.x > 0.0f ? 1.0f : -1.0f, 0.0f} : Vector2{0.0f, stick.y > 0.0f ? 1.0f : -1.0f};
+    }
+    _stickPushed = pushed;
+
+    const bool submit = input.GetButtonDown("Submit");
+    if (direction == Vector2{} && !(submit && _focused)) return;
+    const auto reachable = Reachable();
+    const auto reached = std::find_if(reachable.begin(), reachable.end(), [this](const auto& r) { return r.first == _focused; });
+    if (reached == reachable.end()) {
+        // Nothing focused, or it went out of reach: a push starts at the middle of the screen.
+        if (direction == Vector2{}) return;
+        const Vector2 middle = _engine.GetPlatform().ScreenSize() * 0.5f;
+        const auto nearest = std::min_element(reachable.begin(), reachable.end(), [&](const auto& a, const auto& b) {
+            return (a.second - middle).SqrMagnitude() < (b.second - middle).SqrMagnitude();
+        });
+        Focus(nearest == reachable.end() ? nullptr : nearest->first);
+        return;
+    }
+    if (submit) {
+        _focused->Submit();
+        return;
+    }
+    if (direction.y == 0.0f && _focused->Nudge(direction.x > 0.0f ? 1 : -1)) return;
+    // The nearest widget that way, counting sideways distance twice, within about sixty degrees.
+    Selectable* best = nullptr;
+    float bestScore = 0.0f;
+    for (const auto& [widget, centre] : reachable) {
+        if (widget == _focused) continue;
+        const Vector2 d = centre - reached->second;
+        const float along = d.x * direction.x + d.y * direction.y;
+        const float across = std::fabs(d.x * direction.y - d.y * direction.x);
+        if (along <= 1.0f || across > along * 2.0f) continue;
+        const float score = along + across * 2.0f;
+        if (!best || score < bestScore) {
+            best = widget;
+            bestScore = score;
+        }
+    }
+    if (best) Focus(best);
 }
 
 std::vector<Canvas*> UiSystem::CanvasesInOrder() const {
@@ -118,7 +196,14 @@ void UiSystem::HandleInput() {
         _mouseDown = false;
     }
     UpdateHover(mouse);
+    if (_focused && !(mouse == _lastMouse)) Focus(nullptr);
     _lastMouse = mouse;
+    const CursorShape cursor = _hovered ? CursorShape::Hand : CursorShape::Arrow;
+    if (cursor != _cursor) {
+        _engine.GetPlatform().SetCursor(cursor);
+        _cursor = cursor;
+    }
+    Navigate();
 
     for (const Touch& touch : input.Touches()) {
         InputEvent t;

@@ -6,6 +6,7 @@
 #include "Analytics/GameAnalytics.h"
 #include "Controllers/MainController.h"
 #include "Scenes/GameScenes.h"
+#include "UI/Kit/EscapeToClose.h"
 #include "UI/NoEnoughResourcesWindowView.h"
 #include "UI/ResourcesPanelView.h"
 #include "UI/Shop/ShopWindowView.h"
@@ -36,8 +37,10 @@ void TrainsChangerView::Start() {
 }
 
 void TrainsChangerView::Update() {
-    // Leaving mid-advert would throw its reward away.
-    if (Input().GetKeyDown(engine::KeyCode::Escape) && !AdsView->GameObject().ActiveSelf()) BackToMainMenu();
+    // Leaving mid-advert would throw its reward away; an open window takes Escape first (it closes).
+    if (Input().GetKeyDown(engine::KeyCode::Escape) && !AdsView->GameObject().ActiveSelf() &&
+        !EscapeToClose::AnyOpen(Scenes()))
+        BackToMainMenu();
 }
 
 const std::shared_ptr<Train>& TrainsChangerView::GetCurrentTrain() const { return Trains().GetTrain(_currentTrainIndex); }

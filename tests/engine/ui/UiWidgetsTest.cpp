@@ -356,6 +356,87 @@ TEST_F(Widgets, HoverFollowsTheMouseToTheTopmostWidgetAndLeavesHiddenOnes) {
     EXPECT_TRUE(back.IsHighlighted()) << "the mouse still over it when it comes back";
 }
 
+TEST_F(Widgets, TheCursorIsAHandOverWhatTakesAClick) {
+    std::vector<std::string> clicks;
+    Button& button = MakeButton("Buy", {100, 100}, {300, 200}, clicks);
+    Box("Label", {400, 100}, {500, 200}).AddComponent<Image>();  // catches pointers, takes no click
+    Mouse(InputEventType::MouseMove, {150, 150});
+    engine.Tick();
+    EXPECT_EQ(platform.Cursor(), CursorShape::Hand);
+    Mouse(InputEventType::MouseMove, {450, 150});
+    engine.Tick();
+    EXPECT_EQ(platform.Cursor(), CursorShape::Arrow);
+    Mouse(InputEventType::MouseMove, {150, 150});
+    engine.Tick();
+    button.SetInteractable(false);
+    engine.Tick();
+    EXPECT_EQ(platform.Cursor(), CursorShape::Arrow) << "a button that takes no click";
+}
+
+TEST_F(Widgets, ControllerFocusMovesToTheNearestReachableWidgetAndSubmitPressesIt) {
+    std::vector<std::string> clicks;
+    // Two rows: Left and Right above, Low below the middle; Hidden sits under a cover.
+    MakeButton("Left", {100, 400}, {300, 480}, clicks);
+    Button& right = MakeButton("Right", {700, 400}, {900, 480}, clicks);
+    Button& low = MakeButton("Low", {540, 250}, {740, 330}, clicks);
+    const auto pad = [this](GamepadButton button) {
+        InputEvent down;
+        down.Type = InputEventType::GamepadButtonDown;
+        down.PadButton = button;
+        platform.Queue(down);
+        engine.Tick();
+        InputEvent up = down;
+        up.Type = InputEventType::GamepadButtonUp;
+        platform.Queue(up);
+        engine.Tick();
+    };
+    UiSystem* system = UiSystem::Of(&engine);
+    EXPECT_EQ(system->FocusedWidget(), nullptr);
+    pad(GamepadButton::DPadDown);
+    EXPECT_EQ(system->FocusedWidget(), &low) << "the first push focuses the widget nearest the middle";
+    EXPECT_TRUE(low.IsHighlighted());
+    pad(GamepadButton::DPadUp);
+    EXPECT_EQ(system->FocusedWidget(), &right) << "up and to the right is nearer than up and to the left";
+    EXPECT_FALSE(low.IsHighlighted());
+    pad(GamepadButton::DPadRight);
+    EXPECT_EQ(system->FocusedWidget(), &right) << "nothing further that way";
+    pad(GamepadButton::South);
+    EXPECT_EQ(clicks, std::vector<std::string>{"Right"});
+
+    // A window's cover over the row above leaves only what is on it, or uncovered, in reach.
+    Box("Cover", {0, 300}, {1280, 720}).AddComponent<Image>();
+    pad(GamepadButton::DPadDown);
+    EXPECT_EQ(system->FocusedWidget(), &low) << "covered, the focus had to leave; the push starts again";
+
+    Mouse(InputEventType::MouseMove, {10, 10});
+    engine.Tick();
+    EXPECT_EQ(system->FocusedWidget(), nullptr) << "the mouse takes over";
+}
+
+TEST_F(Widgets, ControllerLeftAndRightMoveAFocusedSlider) {
+    GameObject& track = Box("Slider", {200, 100}, {600, 140});
+    track.AddComponent<Image>();
+    Slider& slider = track.AddComponent<Slider>();
+    InputEvent push;
+    push.Type = InputEventType::GamepadAxisMotion;
+    push.PadAxis = GamepadAxis::LeftX;
+    const auto stick = [&](float x) {
+        push.AxisValue = x;
+        platform.Queue(push);
+        engine.Tick();
+    };
+    stick(0.9f);  // focuses it
+    stick(0.0f);
+    ASSERT_EQ(UiSystem::Of(&engine)->FocusedWidget(), &slider);
+    stick(0.9f);
+    EXPECT_FLOAT_EQ(slider.Value(), 0.1f);
+    stick(0.95f);
+    EXPECT_FLOAT_EQ(slider.Value(), 0.1f) << "held over, one push moves once";
+    stick(0.0f);
+    stick(-1.0f);
+    EXPECT_FLOAT_EQ(slider.Value(), 0.0f);
+}
+
 TEST_F(Widgets, SlicedImageKeepsItsBorderAndStretchesItsMiddle) {
     auto texture = std::make_shared<const Texture>(64, 64, std::vector<std::uint8_t>(64 * 64 * 4, 255), TextureWrap::Clamp);
     auto sprite = std::make_shared<const Sprite>(texture, 0, 0, 64, 64, SpriteBorder{8, 16, 8, 24});

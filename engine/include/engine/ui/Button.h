@@ -13,6 +13,7 @@ public:
     Event<> OnClick;
 
     void OnUiPointerClick(const UiPointerEvent& e) override;
+    void Submit() override { OnClick.Invoke(); }
 };
 
 }  // namespace engine

@@ -48,8 +48,16 @@ public:
     const SelectableSprites& Sprites() const { return _sprites; }
     void SetSprites(SelectableSprites sprites);
     bool IsPressed() const { return _pressed; }
-    // The mouse is over it.
-    bool IsHighlighted() const { return _hovered; }
+    // The mouse is over it, or a controller's focus is on it.
+    bool IsHighlighted() const { return _hovered || _selected; }
+    bool IsSelected() const { return _selected; }
+    // Set by the UI system as a controller's focus comes and goes.
+    void SetSelected(bool selected);
+    // What a controller's submit button does to the focused widget (a button clicks).
+    virtual void Submit() {}
+    // What a controller's left or right does to the focused widget, when it takes it (a slider
+    // moves); false lets the focus move instead.
+    virtual bool Nudge(int direction) { (void)direction; return false; }
     // Disabled over pressed over highlighted over normal.
     SelectionState State() const;
 
@@ -80,6 +88,7 @@ private:
     bool _interactable = true;
     bool _pressed = false;
     bool _hovered = false;
+    bool _selected = false;
 };
 
 }  // namespace engine

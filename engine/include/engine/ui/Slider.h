@@ -42,6 +42,8 @@ public:
 
     void OnUiPointerDown(const UiPointerEvent& e) override;
     void OnUiPointerDrag(const UiPointerEvent& e) override;
+    // A tenth of its range along its track (a whole number at least, with whole numbers).
+    bool Nudge(int direction) override;
     void RemapReferences(const ReferenceMap& map) override;
 
 protected:

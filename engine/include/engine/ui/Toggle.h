@@ -21,6 +21,7 @@ public:
     Event<bool> OnValueChanged;
 
     void OnUiPointerClick(const UiPointerEvent& e) override;
+    void Submit() override { SetIsOn(!_isOn); }
     void RemapReferences(const ReferenceMap& map) override;
 
 protected:

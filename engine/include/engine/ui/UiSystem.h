@@ -1,18 +1,23 @@
 // The user interface's input: routes the pointer to the topmost widget under it and tells the
-// world which presses the UI took. One per engine, made beside it by the program or the test.
+// world which presses the UI took; moves a game controller's focus between the widgets in view and
+// presses the focused one; shows a hand over what takes a click. One per engine, made beside it by
+// the program or the test.
 #pragma once
 
 #include <memory>
+#include <utility>
 #include <vector>
 
 #include "engine/Font.h"
 #include "engine/InputEvent.h"
+#include "engine/Platform.h"
 #include "engine/ui/UiPointerRouter.h"
 
 namespace engine {
 
 class Canvas;
 class Engine;
+class Selectable;
 
 class UiSystem {
 public:
@@ -43,6 +48,13 @@ public:
     // The handler under the mouse that takes input now, if any (told by OnUiPointerEnter/Exit).
     UiPointerHandler* HoveredHandler() const { return _hovered; }
 
+    // The widget a game controller's focus is on: the d-pad or the left stick moves it to the
+    // nearest widget that way which takes input and is not covered (by a window over it), the
+    // submit button presses it; the mouse moving takes it away. None until a direction is pushed,
+    // which focuses the widget nearest the middle of the screen.
+    Selectable* FocusedWidget() const { return _focused; }
+    void Focus(Selectable* widget);
+
     // Live canvases in drawing order, lowest first.
     std::vector<Canvas*> CanvasesInOrder() const;
 
@@ -50,6 +62,9 @@ private:
     void HandleInput();
     void Route(const InputEvent& event, bool& consumed);
     void UpdateHover(Vector2 mouse);
+    void Navigate();
+    // Widgets a controller can reach now, with the centre of each.
+    std::vector<std::pair<Selectable*, Vector2>> Reachable() const;
 
     Engine& _engine;
     std::vector<Canvas*> _canvases;  // in the order they went live
@@ -59,6 +74,9 @@ private:
     bool _mouseSeen = false;  // the mouse has moved or pressed: before that its position means nothing
     Vector2 _lastMouse;
     UiPointerHandler* _hovered = nullptr;
+    Selectable* _focused = nullptr;
+    bool _stickPushed = false;  // the left stick is past half way: one push moves the focus once
+    CursorShape _cursor = CursorShape::Arrow;
 };
 
 }  // namespace engine

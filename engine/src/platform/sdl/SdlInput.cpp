@@ -1,5 +1,7 @@
-// Key mapping and the translation of SDL's mouse, finger and window events.
+// Key mapping and the translation of SDL's mouse, finger, controller and window events.
 #include "platform/sdl/SdlInput.h"
+
+#include <algorithm>
 
 namespace engine::sdl {
 
@@ -24,6 +26,8 @@ KeyCode MapKey(SDL_Keycode key) {
         case SDLK_RSHIFT: return KeyCode::RightShift;
         case SDLK_LCTRL: return KeyCode::LeftControl;
         case SDLK_RCTRL: return KeyCode::RightControl;
+        case SDLK_LALT: return KeyCode::LeftAlt;
+        case SDLK_RALT: return KeyCode::RightAlt;
         default: return KeyCode::None;
     }
 }
@@ -60,6 +64,13 @@ int InputTranslator::TouchIdFor(SDL_FingerID finger, bool create) {
 
 namespace {
 
+// SDL's controller axes, in SDL's order, are the engine's; its y axes grow downwards.
+float AxisValue(GamepadAxis axis, Sint16 raw) {
+    const float v = std::clamp(static_cast<float>(raw) / 32767.0f, -1.0f, 1.0f);
+    if (axis == GamepadAxis::LeftTrigger || axis == GamepadAxis::RightTrigger) return std::max(v, 0.0f);
+    return axis == GamepadAxis::LeftY || axis == GamepadAxis::RightY ? -v : v;
+}
+
 int MapButton(Uint8 button) {
     switch (button) {
         case SDL_BUTTON_LEFT: return 0;
@@ -70,6 +81,21 @@ int MapButton(Uint8 button) {
 }
 
 }  // namespace
+
+void InputTranslator::ReleaseController(std::vector<InputEvent>& out) {
+    InputEvent e;
+    e.Type = InputEventType::GamepadButtonUp;
+    for (int b = 0; b < static_cast<int>(GamepadButton::Count); ++b) {
+        e.PadButton = static_cast<GamepadButton>(b);
+        out.push_back(e);
+    }
+    e.Type = InputEventType::GamepadAxisMotion;
+    e.AxisValue = 0.0f;
+    for (int a = 0; a < static_cast<int>(GamepadAxis::Count); ++a) {
+        e.PadAxis = static_cast<GamepadAxis>(a);
+        out.push_back(e);
+    }
+}
 
 void InputTranslator::Translate(const SDL_Event& event, std::vector<InputEvent>& out) {
     InputEvent e;
@@ -112,6 +138,22 @@ void InputTranslator::Translate(const SDL_Event& event, std::vector<InputEvent>&
             out.push_back(e);
             return;
         }
+        case SDL_CONTROLLERBUTTONDOWN:
+        case SDL_CONTROLLERBUTTONUP:
+            // Buttons past the four-way pad (paddles, touchpads) play no part.
+            if (event.cbutton.button >= static_cast<Uint8>(GamepadButton::Count)) return;
+            e.Type = event.type == SDL_CONTROLLERBUTTONDOWN ? InputEventType::GamepadButtonDown
+                                                            : InputEventType::GamepadButtonUp;
+            e.PadButton = static_cast<GamepadButton>(event.cbutton.button);
+            out.push_back(e);
+            return;
+        case SDL_CONTROLLERAXISMOTION:
+            if (event.caxis.axis >= static_cast<Uint8>(GamepadAxis::Count)) return;
+            e.Type = InputEventType::GamepadAxisMotion;
+            e.PadAxis = static_cast<GamepadAxis>(event.caxis.axis);
+            e.AxisValue = AxisValue(e.PadAxis, event.caxis.value);
+            out.push_back(e);
+            return;
         case SDL_FINGERDOWN:
         case SDL_FINGERMOTION:
         case SDL_FINGERUP: {

@@ -23,6 +23,8 @@ public:
     void SetSizes(Vector2 windowPoints, Vector2 drawablePixels);
     // Appends the engine events for one SDL event (none for events the game does not use).
     void Translate(const SDL_Event& event, std::vector<InputEvent>& out);
+    // A controller went away: every button up and every axis at rest, so nothing stays held.
+    static void ReleaseController(std::vector<InputEvent>& out);
 
 private:
     Vector2 FromWindowPoint(int x, int y) const;

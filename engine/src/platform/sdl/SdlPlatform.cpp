@@ -1,7 +1,9 @@
-// The desktop platform: an SDL2 window with an OpenGL 3.3 core context, its input and audio device.
+// The desktop platform: an SDL2 window with an OpenGL 3.3 core context, its input (game controllers
+// too), its audio device, fullscreen and the pointer's look.
 #include <SDL.h>
 #include <epoxy/gl.h>
 
+#include <atomic>
 #include <memory>
 #include <mutex>
 #include <optional>
@@ -18,12 +20,15 @@ class SdlPlatform final : public Platform {
 public:
     ~SdlPlatform() override {
         if (_audioDevice != 0) SDL_CloseAudioDevice(_audioDevice);
+        for (SDL_GameController* controller : _controllers) SDL_GameControllerClose(controller);
+        if (_handCursor) SDL_FreeCursor(_handCursor);
         if (_context) SDL_GL_MakeCurrent(_window, _context);
         _renderer.reset();
         if (_context) SDL_GL_DeleteContext(_context);
         if (_window) SDL_DestroyWindow(_window);
         // Subsystems are counted, so another platform in the process keeps its own.
         if (_audioStarted) SDL_QuitSubSystem(SDL_INIT_AUDIO);
+        if (_controllersStarted) SDL_QuitSubSystem(SDL_INIT_GAMECONTROLLER);
         if (_videoStarted) SDL_QuitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS);
     }
 
@@ -42,9 +47,11 @@ public:
         SDL_GL_SetAttribute(SDL_GL_CONTEXT_FLAGS, SDL_GL_CONTEXT_FORWARD_COMPATIBLE_FLAG);
         SDL_GL_SetAttribute(SDL_GL_DOUBLEBUFFER, 1);
         SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, 24);
+        _windowedSize = {static_cast<float>(settings.Width), static_cast<float>(settings.Height)};
         _window = SDL_CreateWindow(settings.Title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
                                    settings.Width, settings.Height,
-                                   SDL_WINDOW_OPENGL | SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
+                                   SDL_WINDOW_OPENGL | SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI |
+                                       (settings.Fullscreen ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0));
         if (!_window) {
             Log::Warning(std::string("No window could be made (") + SDL_GetError() +
                          "); run with --headless to play without a window");
@@ -67,22 +74,23 @@ public:
         UpdateSizes();
         _start = SDL_GetPerformanceCounter();
         OpenAudio();
+        // Controllers are a bonus: without them the game plays on keys, mouse and touch.
+        if (SDL_InitSubSystem(SDL_INIT_GAMECONTROLLER) == 0)
+            _controllersStarted = true;
+        else
+            Log::Info(std::string("No game controllers (") + SDL_GetError() + ")");
         return true;
     }
 
     void PollEvents(std::vector<InputEvent>& events) override {
         SDL_Event event;
         while (SDL_PollEvent(&event)) {
-            if (event.type == SDL_WINDOWEVENT && (event.window.event == SDL_WINDOWEVENT_SIZE_CHANGED ||
-                                                  event.window.event == SDL_WINDOWEVENT_RESIZED)) {
-                const Vector2 before = _drawable;
-                UpdateSizes();
-                if (!(before.x == _drawable.x && before.y == _drawable.y)) {
-                    InputEvent e;
-                    e.Type = InputEventType::WindowResized;
-                    e.Position = _drawable;
-                    events.push_back(e);
-                }
+            if (event.type == SDL_WINDOWEVENT) {
+                WindowEvent(event.window, events);
+                continue;
+            }
+            if (event.type == SDL_CONTROLLERDEVICEADDED || event.type == SDL_CONTROLLERDEVICEREMOVED) {
+                ControllerAddedOrRemoved(event.cdevice, events);
                 continue;
             }
             _input.Translate(event, events);
@@ -130,6 +138,22 @@ public:
     }
 
     int AudioSampleRate() const override { return _audioRate; }
+    void SetAudioMuted(bool muted) override { _audioMuted.store(muted, std::memory_order_relaxed); }
+
+    bool IsFullscreen() const override { return (SDL_GetWindowFlags(_window) & SDL_WINDOW_FULLSCREEN_DESKTOP) != 0; }
+    void SetFullscreen(bool fullscreen) override {
+        if (SDL_SetWindowFullscreen(_window, fullscreen ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0) != 0)
+            Log::Warning(std::string("The window cannot go ") + (fullscreen ? "fullscreen" : "back to a window") + " (" +
+                         SDL_GetError() + ")");
+    }
+    Vector2 WindowedSize() const override { return _windowedSize; }
+
+    void SetCursor(CursorShape shape) override {
+        if (shape == CursorShape::Hand && !_handCursor) _handCursor = SDL_CreateSystemCursor(SDL_SYSTEM_CURSOR_HAND);
+        if (shape == CursorShape::Arrow && !_arrowCursor) _arrowCursor = SDL_GetDefaultCursor();
+        SDL_Cursor* cursor = shape == CursorShape::Hand ? _handCursor : _arrowCursor;
+        if (cursor) SDL_SetCursor(cursor);
+    }
 
     void SetAudioFill(AudioFill fill) override {
         if (_audioDevice != 0) SDL_LockAudioDevice(_audioDevice);
@@ -138,6 +162,50 @@ public:
     }
 
 private:
+    void WindowEvent(const SDL_WindowEvent& window, std::vector<InputEvent>& events) {
+        InputEvent e;
+        switch (window.event) {
+            case SDL_WINDOWEVENT_SIZE_CHANGED:
+            case SDL_WINDOWEVENT_RESIZED: {
+                const Vector2 before = _drawable;
+                UpdateSizes();
+                if ((SDL_GetWindowFlags(_window) & (SDL_WINDOW_FULLSCREEN_DESKTOP | SDL_WINDOW_MAXIMIZED)) == 0) {
+                    int w = 0;
+                    int h = 0;
+                    SDL_GetWindowSize(_window, &w, &h);
+                    _windowedSize = {static_cast<float>(w), static_cast<float>(h)};
+                }
+                if (before.x == _drawable.x && before.y == _drawable.y) return;
+                e.Type = InputEventType::WindowResized;
+                e.Position = _drawable;
+                break;
+            }
+            case SDL_WINDOWEVENT_FOCUS_GAINED: e.Type = InputEventType::FocusGained; break;
+            case SDL_WINDOWEVENT_FOCUS_LOST: e.Type = InputEventType::FocusLost; break;
+            default: return;
+        }
+        events.push_back(e);
+    }
+
+    void ControllerAddedOrRemoved(const SDL_ControllerDeviceEvent& device, std::vector<InputEvent>& events) {
+        if (device.type == SDL_CONTROLLERDEVICEADDED) {
+            // Added carries the device index; removed, the instance id.
+            if (SDL_GameController* controller = SDL_GameControllerOpen(device.which)) {
+                _controllers.push_back(controller);
+                const char* name = SDL_GameControllerName(controller);
+                Log::Info(std::string("Game controller: ") + (name ? name : "unnamed"));
+            }
+            return;
+        }
+        for (auto it = _controllers.begin(); it != _controllers.end(); ++it) {
+            if (SDL_JoystickInstanceID(SDL_GameControllerGetJoystick(*it)) != device.which) continue;
+            SDL_GameControllerClose(*it);
+            _controllers.erase(it);
+            sdl::InputTranslator::ReleaseController(events);
+            return;
+        }
+    }
+
     void UpdateSizes() {
         int w = 0;
         int h = 0;
@@ -179,6 +247,7 @@ private:
         const int frames = length / static_cast<int>(sizeof(float) * 2);
         SDL_memset(stream, 0, static_cast<std::size_t>(length));
         if (self->_fill) self->_fill(samples, frames);
+        if (self->_audioMuted.load(std::memory_order_relaxed)) SDL_memset(stream, 0, static_cast<std::size_t>(length));
     }
 
     SDL_Window* _window = nullptr;
@@ -193,8 +262,14 @@ private:
     SDL_AudioDeviceID _audioDevice = 0;
     int _audioRate = 0;
     AudioFill _fill;
+    std::atomic<bool> _audioMuted{false};
     bool _videoStarted = false;
     bool _audioStarted = false;
+    bool _controllersStarted = false;
+    std::vector<SDL_GameController*> _controllers;
+    SDL_Cursor* _handCursor = nullptr;
+    SDL_Cursor* _arrowCursor = nullptr;  // SDL's own; not freed
+    Vector2 _windowedSize;
 };
 
 }  // namespace

@@ -1,0 +1,132 @@
+// The window platform's desktop conventions: a game controller's buttons and axes (through a
+// controller SDL makes up for the test), focus changes, and fullscreen there and back.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cstdlib>
+
+#include "platform/sdl/SdlInput.h"
+#include "window/WindowTestSupport.h"
+
+using namespace engine;
+using namespace windowtest;
+
+namespace {
+
+// Polls until an event of that type arrives (the X server and SDL answer in their own time).
+std::vector<InputEvent> PollUntil(Platform& platform, InputEventType type) {
+    std::vector<InputEvent> events;
+    const auto found = [&] {
+        return std::any_of(events.begin(), events.end(), [type](const InputEvent& e) { return e.Type == type; });
+    };
+    for (int i = 0; i < 400 && !found(); ++i) {
+        platform.PollEvents(events);
+        if (!found()) SDL_Delay(5);
+    }
+    return events;
+}
+
+TEST(DesktopConventionsTest, AControllerMovesAnAxisAndPressesAButton) {
+    ::setenv("SDL_DISKAUDIOFILE", (TempDir() / "controller-audio.raw").c_str(), 1);
+    auto platform = CreateWindowPlatform({"controller test", 64, 64});
+    if (!platform) GTEST_SKIP() << "no display";
+    const int index = SDL_JoystickAttachVirtual(SDL_JOYSTICK_TYPE_GAMECONTROLLER, SDL_CONTROLLER_AXIS_MAX,
+                                                SDL_CONTROLLER_BUTTON_MAX, 0);
+    if (index < 0) GTEST_SKIP() << "no virtual controllers in this SDL: " << SDL_GetError();
+    std::vector<InputEvent> events;
+    for (int i = 0; i < 50; ++i) {
+        platform->PollEvents(events);  // the platform opens the controller as SDL announces it
+        SDL_Delay(2);
+    }
+    SDL_Joystick* joystick = SDL_JoystickFromPlayerIndex(0);
+    if (!joystick) {
+        for (int i = 0; i < SDL_NumJoysticks() && !joystick; ++i)
+            if (SDL_JoystickIsVirtual(i)) joystick = SDL_JoystickFromInstanceID(SDL_JoystickGetDeviceInstanceID(i));
+    }
+    ASSERT_NE(joystick, nullptr) << "the platform opened the controller";
+
+    SDL_JoystickSetVirtualAxis(joystick, SDL_CONTROLLER_AXIS_TRIGGERRIGHT, 32767);
+    events = PollUntil(*platform, InputEventType::GamepadAxisMotion);
+    const auto trigger = std::find_if(events.begin(), events.end(), [](const InputEvent& e) {
+        return e.Type == InputEventType::GamepadAxisMotion && e.PadAxis == GamepadAxis::RightTrigger;
+    });
+    ASSERT_NE(trigger, events.end());
+    EXPECT_FLOAT_EQ(trigger->AxisValue, 1.0f);
+
+    SDL_JoystickSetVirtualButton(joystick, SDL_CONTROLLER_BUTTON_START, 1);
+    events = PollUntil(*platform, InputEventType::GamepadButtonDown);
+    const auto start = std::find_if(events.begin(), events.end(),
+                                    [](const InputEvent& e) { return e.Type == InputEventType::GamepadButtonDown; });
+    ASSERT_NE(start, events.end());
+    EXPECT_EQ(start->PadButton, GamepadButton::Start);
+
+    SDL_JoystickDetachVirtual(index);
+    events = PollUntil(*platform, InputEventType::GamepadButtonUp);
+    EXPECT_TRUE(std::any_of(events.begin(), events.end(), [](const InputEvent& e) {
+        return e.Type == InputEventType::GamepadButtonUp && e.PadButton == GamepadButton::Start;
+    })) << "a controller that goes away lets go of what it held";
+}
+
+TEST(DesktopConventionsTest, ControllerEventsTranslateWithUpPositiveAndTriggersFromZero) {
+    sdl::InputTranslator translator;
+    std::vector<InputEvent> out;
+    SDL_Event e{};
+    e.type = SDL_CONTROLLERAXISMOTION;
+    e.caxis.axis = SDL_CONTROLLER_AXIS_LEFTY;
+    e.caxis.value = -32768;  // SDL's up
+    translator.Translate(e, out);
+    e.caxis.axis = SDL_CONTROLLER_AXIS_TRIGGERLEFT;
+    e.caxis.value = 16384;
+    translator.Translate(e, out);
+    e = {};
+    e.type = SDL_CONTROLLERBUTTONDOWN;
+    e.cbutton.button = SDL_CONTROLLER_BUTTON_X;
+    translator.Translate(e, out);
+    e.cbutton.button = SDL_CONTROLLER_BUTTON_MAX;  // past what the game knows
+    translator.Translate(e, out);
+    ASSERT_EQ(out.size(), 3u);
+    EXPECT_EQ(out[0].PadAxis, GamepadAxis::LeftY);
+    EXPECT_FLOAT_EQ(out[0].AxisValue, 1.0f);
+    EXPECT_NEAR(out[1].AxisValue, 0.5f, 1e-4f);
+    EXPECT_EQ(out[2].Type, InputEventType::GamepadButtonDown);
+    EXPECT_EQ(out[2].PadButton, GamepadButton::West);
+}
+
+TEST(DesktopConventionsTest, FullscreenAndBackKeepsTheWindowedSize) {
+    ::setenv("SDL_DISKAUDIOFILE", (TempDir() / "fullscreen-audio.raw").c_str(), 1);
+    auto platform = CreateWindowPlatform({"fullscreen test", 320, 240});
+    if (!platform) GTEST_SKIP() << "no display";
+    EXPECT_FALSE(platform->IsFullscreen());
+    platform->SetFullscreen(true);
+    EXPECT_TRUE(platform->IsFullscreen());
+    PollUntil(*platform, InputEventType::WindowResized);
+    EXPECT_EQ(platform->WindowedSize(), (Vector2{320.0f, 240.0f})) << "the size to go back to";
+    platform->SetFullscreen(false);
+    EXPECT_FALSE(platform->IsFullscreen());
+}
+
+TEST(DesktopConventionsTest, FocusChangesArriveAsEvents) {
+    ::setenv("SDL_DISKAUDIOFILE", (TempDir() / "focus-audio.raw").c_str(), 1);
+    auto platform = CreateWindowPlatform({"focus test", 64, 64});
+    if (!platform) GTEST_SKIP() << "no display";
+    std::vector<InputEvent> events;
+    for (int i = 0; i < 20; ++i) {
+        platform->PollEvents(events);  // the window's own first focus, if the server gives it one
+        SDL_Delay(5);
+    }
+    events.clear();
+    SDL_Event e{};
+    e.type = SDL_WINDOWEVENT;
+    e.window.windowID = SDL_GetWindowID(SDL_GL_GetCurrentWindow());
+    e.window.event = SDL_WINDOWEVENT_FOCUS_LOST;
+    SDL_PushEvent(&e);
+    e.window.event = SDL_WINDOWEVENT_FOCUS_GAINED;
+    SDL_PushEvent(&e);
+    platform->PollEvents(events);
+    std::vector<InputEventType> focus;
+    for (const InputEvent& event : events)
+        if (event.Type == InputEventType::FocusLost || event.Type == InputEventType::FocusGained) focus.push_back(event.Type);
+    EXPECT_EQ(focus, (std::vector<InputEventType>{InputEventType::FocusLost, InputEventType::FocusGained}));
+}
+
+}  // namespace
