@@ -7,10 +7,10 @@
 #include "Controllers/MainController.h"
 #include "Controllers/TrainController.h"
 #include "Controllers/WorldController.h"
-#include "CarriageView.h"
 #include "Scenes/GameScenes.h"
 #include "UI/UIAdsView.h"
 #include "UI/World/AccelerationByTubePanelView.h"
+#include "UI/World/PlatformDistance.h"
 #include "UI/World/RouteCompleteWindowView.h"
 #include "UI/World/RouteFailWindowView.h"
 #include "UI/World/WorldView.h"
@@ -124,13 +124,6 @@ void Autopilot::ChooseRoute() {
 
 void Autopilot::FollowStations() {
     const TrainController& train = *TrainController::Instance;
-    if (_stationIndex == -1 && train.GetStationIndex() == -1) {
-        // From the train's distance to the next station to the locomotive's distance to that platform's middle.
-        const auto& start = *MainController::PathsController->CurrentRealStations.front();
-        const double halfPlatform = engine::Vector3::Distance(start.BoundaryWayPoints[0]->Position,
-                                                              start.BoundaryWayPoints[1]->Position) / 2.0;
-        _stationOffset = halfPlatform - train.CarriageViews()[0]->CarriageShift() - train.Train->CarriageLength() / 2.0;
-    }
     while (_stationIndex < train.GetStationIndex()) {
         ++_stationIndex;
         if (_stationIndex >= 1) ReportStation(_stationIndex);
@@ -184,7 +177,7 @@ void Autopilot::Drive(WorldView& view) {
     const float brakeDeceleration = acceleration * (1.0f + t.BrakingAccelerationSpeedRatio()) *
                                     std::min(1.0f, t.AccelerationSpeedInAirspaceRatio());
     std::optional<double> remaining;
-    if (train.GetStationIndex() >= 0) remaining = train.DistanceToNextStation + _stationOffset;
+    if (train.GetStationIndex() >= 0) remaining = DistanceToNextPlatformMiddle(train);
     const Control control = Decide(remaining, t.CurrentSpeed, brakeDeceleration, t.EngineSpeedMax(), dt, _brakePressed);
 
     if (view.SpeedSlider && view.SpeedSlider->Value() != control.Throttle) view.SpeedSlider->SetValue(control.Throttle);

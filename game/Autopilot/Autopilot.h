@@ -92,7 +92,6 @@ private:
     float _secondsDriven = 0.0f;
     float _secondsStanding = 0.0f;
     float _secondsInEnd = 0.0f;
-    const void* _world = nullptr;  // the route controller the offset and view below belong to
+    const void* _world = nullptr;  // the route controller the view below belongs to
     WorldView* _view = nullptr;
-    double _stationOffset = 0.0;  // from the train's distance to the next station to its locomotive's distance to the platform's middle
 };

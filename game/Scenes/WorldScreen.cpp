@@ -136,12 +136,14 @@ UITrainStop& BuildGauge(engine::GameObject& parent) {
                                                   GaugeSize, Palette::Panel);
     strip.SetRaycastTarget(false);
     engine::GameObject& gauge = strip.GameObject();
-    UiFactory::CreateImage(gauge, "StopPoint", Middle, {}, {40.0f, GaugeSize.y - 24.0f}, Palette::Go).SetRaycastTarget(false);
+    engine::Image& stopPoint = UiFactory::CreateImage(gauge, "StopPoint", Middle, {}, {40.0f, GaugeSize.y - 24.0f}, Palette::Go);
+    stopPoint.SetRaycastTarget(false);
     UiFactory::CreateText(gauge, "Caption", "STOP", Top, {0.0f, 26.0f}, {200.0f, 44.0f}, TextSize::Small);
     engine::Image& needle = UiFactory::CreateImage(gauge, "Needle", Middle, {}, {10.0f, GaugeSize.y + 16.0f}, Palette::Gold);
     needle.SetRaycastTarget(false);
     auto& view = gauge.AddComponent<UITrainStop>();
     view.trainGauge = &needle.GameObject();
+    view.stopPoint = &stopPoint.GameObject();
     view.factor = GaugeFactor;
     gauge.SetActive(false);
     return view;

@@ -2,6 +2,7 @@
 #include "UI/World/UITrainStop.h"
 
 #include "Controllers/TrainController.h"
+#include "UI/World/PlatformDistance.h"
 #include "engine/GameObject.h"
 #include "engine/ReferenceMap.h"
 #include "engine/ui/RectTransform.h"
@@ -22,6 +23,13 @@ void UITrainStop::Show() {
     if (index < 0 || static_cast<std::size_t>(index) >= marks.size()) return;
     mark = marks[static_cast<std::size_t>(index)];
     if (trainGauge) gaugePos = trainGauge->GetComponent<engine::RectTransform>()->AnchoredPosition;
+    // The station's position along the route is not its platform's middle (the start placement sets how far
+    // apart they are): the target shows where a stop is surest.
+    if (stopPoint) {
+        const TrainController& train = *TrainController::Instance;
+        stopPoint->GetComponent<engine::RectTransform>()->AnchoredPosition.x =
+            static_cast<float>((train.GetProgress() - mark + DistanceToNextPlatformMiddle(train)) * factor);
+    }
     GameObject().SetActive(true);
 }
 
@@ -33,4 +41,7 @@ void UITrainStop::Update() {
     if (progress > mark + HideBeyond) GameObject().SetActive(false);
 }
 
-void UITrainStop::RemapReferences(const engine::ReferenceMap& map) { map.Remap(trainGauge); }
+void UITrainStop::RemapReferences(const engine::ReferenceMap& map) {
+    map.Remap(trainGauge);
+    map.Remap(stopPoint);
+}

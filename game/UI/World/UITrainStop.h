@@ -19,6 +19,7 @@ public:
     static constexpr float HideBeyond = 100.0f;
 
     engine::GameObject* trainGauge = nullptr;  // the needle
+    engine::GameObject* stopPoint = nullptr;   // where the needle stands when the train is at the platform's middle
     float factor = 1.0f;                       // display units per world unit
     float mark = 0.0f;                         // the approached station's distance from the start
     engine::Vector2 gaugePos;

@@ -14,6 +14,7 @@
 #include "Controllers/TrainController.h"
 #include "Controllers/WorldController.h"
 #include "Scenes/GameScenes.h"
+#include "UI/UIAdsView.h"
 #include "UI/World/AccelerationBuffPanel.h"
 #include "UI/World/AccelerationByTubePanelView.h"
 #include "UI/World/PauseWindowView.h"
