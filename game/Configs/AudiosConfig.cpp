@@ -89,9 +89,9 @@ ConfigResult<AudiosConfig> AudiosConfig::Load(const std::string& path, const std
     for (std::size_t i = 0; i < file.sounds.size(); ++i) {
         const SoundConfigFile& sound = file.sounds[i];
         const std::string at = path + ": sounds[" + std::to_string(i) + "]";
-        if (!names.insert(sound.name).second) return Result::Fail(at + ".name: \"" + sound.name + "\" is used twice");
+        if (!names.insert(sound.name).second) return Result::Fail(at + ".name: " + engine::QuotedText(sound.name) + " is used twice");
         engine::AudioMixerGroup* output = mixer.FindGroup(sound.output);
-        if (output == nullptr) return Result::Fail(at + ".output: no mixer group \"" + sound.output + "\"");
+        if (output == nullptr) return Result::Fail(at + ".output: no mixer group " + engine::QuotedText(sound.output));
         config.sounds.push_back(SoundConfig{sound.name, LoadClip(contentDir, sound.clip), output, sound.volume,
                                             sound.volumeFluctuation, sound.pitch, sound.pitchFluctuation});
     }

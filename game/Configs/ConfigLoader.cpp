@@ -33,7 +33,7 @@ std::optional<std::string> FirstDuplicate(const std::vector<Item>& items, const 
     for (std::size_t i = 0; i < items.size(); ++i) {
         const std::string& id = getId(items[i]);
         if (!seen.insert(id).second)
-            return std::string(list) + "[" + std::to_string(i) + "]." + member + ": \"" + id + "\" is used twice";
+            return std::string(list) + "[" + std::to_string(i) + "]." + member + ": " + engine::QuotedText(id) + " is used twice";
     }
     return std::nullopt;
 }
@@ -91,17 +91,17 @@ std::optional<std::string> Validate(const TrainsConfig& config) {
         const TrainConfig& train = config.TrainConfigs[i];
         if (static_cast<std::size_t>(config.DefaultCarriagesCount) > train.CarriageConfigs.size())
             return "DefaultCarriagesCount: " + std::to_string(config.DefaultCarriagesCount) + " is more than the " +
-                   std::to_string(train.CarriageConfigs.size()) + " carriages of train \"" + train.TrainId + "\"";
+                   std::to_string(train.CarriageConfigs.size()) + " carriages of train " + engine::QuotedText(train.TrainId);
         // The motion assumes a positive acceleration even with every carriage coupled.
         float weight = 0.0f;
         for (const auto& carriage : train.CarriageConfigs) weight += carriage.Weight;
         if (weight * static_cast<float>(train.PercentageСhangeInAccelerationPerUnitOfWeight) >= 100.0f)
-            return "TrainConfigs[" + std::to_string(i) + "].CarriageConfigs: the carriages of train \"" +
-                   train.TrainId + "\" weigh so much that the acceleration would not stay positive";
+            return "TrainConfigs[" + std::to_string(i) + "].CarriageConfigs: the carriages of train " +
+                   engine::QuotedText(train.TrainId) + " weigh so much that the acceleration would not stay positive";
     }
     bool defaultFound = false;
     for (const TrainConfig& train : config.TrainConfigs) defaultFound = defaultFound || train.TrainId == config.TrainIdDefault;
-    if (!defaultFound) return "TrainIdDefault: \"" + config.TrainIdDefault + "\" names no train of TrainConfigs";
+    if (!defaultFound) return "TrainIdDefault: " + engine::QuotedText(config.TrainIdDefault) + " names no train of TrainConfigs";
     return std::nullopt;
 }
 

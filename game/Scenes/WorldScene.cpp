@@ -1,5 +1,6 @@
 // The world scene: the drive. The train is made before the route controller, whose creation step builds the
-// route, places the train and starts the screen; the streamer, the sun and the surface look around them.
+// route, places the train and starts the screen; the streamer and the sun around them (each location brings
+// its own sky and fog).
 #include "App/GameContent.h"
 #include "Controllers/TrainController.h"
 #include "Controllers/WorldController.h"
@@ -7,7 +8,6 @@
 #include "Scenes/GameScenes.h"
 #include "Scenes/ScreenWithWayBack.h"
 #include "Scenes/UiFactory.h"
-#include "Scenes/WorldLook.h"
 #include "World/LocationsView.h"
 #include "engine/GameObject.h"
 #include "engine/Light.h"
@@ -16,14 +16,6 @@
 namespace GameScenes {
 
 namespace {
-
-std::shared_ptr<const engine::Material> Sky() {
-    auto sky = std::make_shared<engine::Material>();
-    sky->Name = "Sky";
-    sky->Color = engine::Color::FromBytes(86, 140, 210);
-    sky->HorizonColor = engine::Color::FromBytes(196, 218, 236);
-    return sky;
-}
 
 // The keyboard stand-in and its labels, on the screen's canvas.
 void BuildDriveKeys(engine::GameObject& canvas) {
@@ -49,12 +41,6 @@ void BuildWorld(engine::Scene& scene, const GameContent& content) {
     engine::GameObject& sun = scene.CreateGameObject("Sun");
     sun.Transform().SetLocalEulerAngles({50.0f, 330.0f, 0.0f});
     sun.AddComponent<engine::Light>().LightColor = engine::Color::FromBytes(255, 246, 228);
-
-    auto& look = scene.CreateGameObject("WorldLook").AddComponent<WorldLook>();
-    look.Look.Fog = true;
-    look.Look.FogColor = engine::Color::FromBytes(190, 212, 232);
-    look.Look.FogDensity = 0.0016f;
-    look.Look.Skybox = Sky();
 
     auto& world = scene.CreateGameObject("WorldController").AddComponent<WorldController>();
     world.LocationsView = &locations;

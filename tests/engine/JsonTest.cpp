@@ -95,6 +95,8 @@ TEST(JsonParse, NumbersBeyondADoubleAreRefusedNamingTheirMember) {
         {R"({"Volume":-1e400})", "Volume: number -1e400 is out of range"},
         {R"({"Items":[{"Name":"x"},{"Ratio":1e999}]})", "Items[1].Ratio: number 1e999 is out of range"},
         {R"({"Unknown":[[0,[1,2e308]]]})", "Unknown[0][1][1]: number 2e308 is out of range"},
+        // A member name from the file is quoted when it could break the line or the path.
+        {R"({"Line\nbreak":{"a.b":1e400}})", R"("Line\nbreak"."a.b": number 1e400 is out of range)"},
     };
     for (const Case& c : cases) {
         std::string error;

@@ -40,6 +40,10 @@ constexpr std::size_t MaxJsonDepth = 256;
 // at fault and why ("Items[2].Ratio: number 1e400 is out of range").
 std::optional<Json> ParseJson(std::string_view text, std::string* error = nullptr);
 
+// text as a JSON string literal ("\"a\\nb\""), for naming outside text in a one-line message:
+// control characters are escaped and bytes that are not UTF-8 replaced.
+std::string QuotedText(std::string_view text);
+
 namespace json_detail {
 
 struct FieldError : std::runtime_error {

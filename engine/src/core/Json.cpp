@@ -6,6 +6,17 @@
 namespace engine {
 namespace {
 
+// A member name that reads unquoted in a path: letters, digits and a few marks, nothing that could
+// break the line or be taken for the path's own "." and "[".
+bool Plain(const std::string& name) {
+    if (name.empty()) return false;
+    for (const char c : name) {
+        const bool letter = (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9');
+        if (!letter && c != '_' && c != '-' && c != '/' && c != '~') return false;
+    }
+    return true;
+}
+
 // Builds the document as the parser reports it, keeping the path to the value being read so that
 // a number out of range or nesting too deep can be named ("Tasks[0].Reward: ...").
 class LimitedBuilder {
@@ -96,7 +107,7 @@ private:
                 path += "[" + std::to_string(i + 1 < _stack.size() ? size - 1 : size) + "]";
             } else {
                 if (!path.empty()) path += ".";
-                path += _keys[i];
+                path += Plain(_keys[i]) ? _keys[i] : QuotedText(_keys[i]);
             }
         }
         return path.empty() ? path : path + ": ";
@@ -110,6 +121,10 @@ private:
 };
 
 }  // namespace
+
+std::string QuotedText(std::string_view text) {
+    return Json(std::string(text)).dump(-1, ' ', false, Json::error_handler_t::replace);
+}
 
 std::optional<Json> ParseJson(std::string_view text, std::string* error) {
     Json root;

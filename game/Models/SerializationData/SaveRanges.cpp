@@ -7,6 +7,7 @@
 #include <string>
 
 #include "Helpers/RandomHelper.h"
+#include "engine/Json.h"
 #include "engine/Log.h"
 
 namespace {
@@ -70,7 +71,7 @@ void Hold(PlayerData& data) {
 }
 
 TrainData Hold(TrainData data, const TrainConfig& config) {
-    const std::string train = "train '" + data.TrainId + "' ";
+    const std::string train = "train " + engine::QuotedText(data.TrainId) + " ";
     HoldWithin(data.CarriagesCount, 1, static_cast<std::int32_t>(config.CarriageConfigs.size()), train + "CarriagesCount");
     HoldWithin(data.CountOfUpgradeSpeed, 0, config.MaxCountOfUpgradeSpeed, train + "CountOfUpgradeSpeed");
     HoldWithin(data.CountOfUpgradeAcceleration, 0, config.MaxCountOfUpgradeAcceleration, train + "CountOfUpgradeAcceleration");

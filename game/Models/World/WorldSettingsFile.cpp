@@ -13,7 +13,7 @@ using engine::Json;
 
 namespace {
 
-std::string Quoted(const std::string& text) { return "\"" + text + "\""; }
+std::string Quoted(const std::string& text) { return engine::QuotedText(text); }
 
 // Validation failures travel as this until Read turns them into its one line.
 struct Broken {
