@@ -13,6 +13,7 @@
 #include "App/ContentPaths.h"
 #include "App/FrameTimer.h"
 #include "App/GameContent.h"
+#include "App/ScreenshotKey.h"
 #include "App/StartProblemScreen.h"
 #include "App/StartUpContent.h"
 #include "App/WindowPlacement.h"
@@ -141,6 +142,7 @@ int RunGameApp(const std::vector<std::string>& args, const WindowPlatformFactory
         ads.Install(engine);
         MainController::CreateAdManager = [&ads, &engine] { return ads.CreateAdManager(engine); };
         GameScenes::Register(engine.Scenes(), *content);
+        ScreenshotKey screenshotKey(engine);
         std::optional<FrameTimer> frameTimer;
         if (options.FrameStats) frameTimer.emplace(engine, out);
         if (!options.Scene.empty() && !engine.Scenes().HasScene(options.Scene)) {
