@@ -8,6 +8,10 @@
 #include "Controllers/TrainController.h"
 #include "Controllers/WorldController.h"
 #include "Scenes/GameScenes.h"
+#include "UI/MainMenu/MainMenuView.h"
+#include "UI/MainMenu/TaskInBoardView.h"
+#include "UI/MainMenu/TasksBoardView.h"
+#include "UI/MapStationView.h"
 #include "UI/UIAdsView.h"
 #include "UI/World/AccelerationByTubePanelView.h"
 #include "UI/World/PlatformDistance.h"
@@ -96,30 +100,39 @@ void Autopilot::Update() {
 }
 
 void Autopilot::ChooseRoute() {
-    if (Scenes().ActiveSceneName() != GameScenes::MainMenu || MainController::Instance == nullptr ||
-        !MainController::TasksController || _framesInPhase < 2)
-        return;
-    std::optional<WorldLoadingSettings> route;
+    if (Scenes().ActiveSceneName() != GameScenes::MainMenu || _framesInPhase < 2) return;
+    MainMenuView* menu = Scenes().FindObjectOfType<MainMenuView>();
+    if (menu == nullptr || menu->MapView == nullptr || menu->TasksBoardView == nullptr) return;
     if (Options.StartRealStationId && Options.FinishRealStationId) {
-        route.emplace(Options.StartRealStationId, Options.FinishRealStationId);
+        // Two taps on the map, as a player picks a free drive.
+        for (const std::string* id : {&*Options.StartRealStationId, &*Options.FinishRealStationId}) {
+            MapStationView* station = nullptr;
+            for (MapStationView* view : Scenes().FindObjectsOfType<MapStationView>())
+                if (view->RealStationId == *id) station = view;
+            if (station == nullptr) {
+                GiveUp("there is no station " + *id + " on the map");
+                return;
+            }
+            station->Interact();
+        }
         Print("autoplay: free drive " + *Options.StartRealStationId + " -> " + *Options.FinishRealStationId);
     } else {
-        const auto& tasks = MainController::TasksController->Tasks;
-        if (tasks.empty()) {
+        const std::vector<TaskInBoardView*> entries = menu->TasksBoardView->TaskEntries();
+        if (entries.empty()) {
             GiveUp("the task board is empty");
             return;
         }
-        const std::shared_ptr<Task>& task = tasks.front();
-        route.emplace(task);
-        Print("autoplay: task " + task->TaskData().StartStationId + " -> " + task->TaskData().FinishStationId +
-              ", reward " + std::to_string(task->RewardGoldCount()) + " gold, " +
-              std::to_string(task->RewardDiamondsCount()) + " diamonds");
+        entries.front()->SelectTask();
+        const ::Task& task = *entries.front()->Task();
+        Print("autoplay: task " + task.TaskData().StartStationId + " -> " + task.TaskData().FinishStationId + ", reward " +
+              std::to_string(task.RewardGoldCount()) + " gold, " + std::to_string(task.RewardDiamondsCount()) +
+              " diamonds");
     }
     _goldAtStart = _goldAtLastStation = Balance(true);
     _diamondsAtStart = Balance(false);
     _phase = Phase::Driving;
     _framesInPhase = 0;
-    MainController::Instance->LoadWorld(std::move(*route));
+    menu->StartButtonDown();
 }
 
 void Autopilot::FollowStations() {

@@ -264,11 +264,19 @@ void WorldView::HandleKeys() {
     const engine::Input& input = Input();
     // A brake let go while a window was open is still let go.
     if (input.GetButtonUp("Brake") && _isBrakeHeld) BrakeOff();
+    const bool pausePressed = input.GetButtonDown("Pause");
+    const bool brakePressed = input.GetButtonDown("Brake");
+    const bool cameraPressed = input.GetButtonDown("Camera");
+    const float trigger = input.GetAxis("Throttle");
+    const float move = input.GetAxis("Vertical");
+    // Most frames nothing is pressed; the look for open windows below searches the scene.
+    if (!pausePressed && !brakePressed && !cameraPressed && trigger == _lastThrottleAxis && move == 0.0f) return;
+
     const bool paused = PauseWindowView && PauseWindowView->IsShown();
     // The windows with a close button (the buff offer, the not-enough window, the shop) take Escape themselves.
     const bool windowOpen = EscapeToClose::AnyOpen(Scenes());
     const bool waitingForAdvert = AdsView && AdsView->GameObject().ActiveSelf();
-    if (input.GetButtonDown("Pause")) {
+    if (pausePressed) {
         if (paused)
             PauseWindowView->ContinueButtonDown();
         else if (!windowOpen && !waitingForAdvert)
@@ -278,16 +286,14 @@ void WorldView::HandleKeys() {
     if (paused || windowOpen || waitingForAdvert) return;
     if (SpeedSlider && SpeedSlider->Interactable()) {
         // The right trigger sets the throttle where it is pressed to; the arrows and the left stick move it.
-        const float trigger = input.GetAxis("Throttle");
         if (trigger != _lastThrottleAxis) {
             _lastThrottleAxis = trigger;
             SpeedSlider->SetValue(trigger);
         }
-        if (const float move = input.GetAxis("Vertical"); move != 0.0f)
-            SpeedSlider->SetValue(SpeedSlider->Value() + move * SliderKeySpeed * Time().UnscaledDeltaTime());
+        if (move != 0.0f) SpeedSlider->SetValue(SpeedSlider->Value() + move * SliderKeySpeed * Time().UnscaledDeltaTime());
     }
-    if (input.GetButtonDown("Brake")) Brake();
-    if (input.GetButtonDown("Camera")) ChangeCamera();
+    if (brakePressed) Brake();
+    if (cameraPressed) ChangeCamera();
 }
 
 void WorldView::OnFocusChanged(bool hasFocus) {
