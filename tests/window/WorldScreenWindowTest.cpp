@@ -25,10 +25,6 @@ constexpr const char* Hud = "WorldScreen/SafeArea/";
 
 class WorldScreenShots : public ::testing::TestWithParam<WindowSize> {};
 
-bool Overlap(const engine::UiRect& a, const engine::UiRect& b) {
-    return a.Min.x < b.Max.x && b.Min.x < a.Max.x && a.Min.y < b.Max.y && b.Min.y < a.Max.y;
-}
-
 TEST_P(WorldScreenShots, DrivingWithTheTubeSliderPausedAndAtTheEndOfTheRoute) {
     const WindowSize size = GetParam();
     GameScreen game(std::string("world-") + size.name, size.width, size.height);
