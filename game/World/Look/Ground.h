@@ -60,7 +60,7 @@ public:
     // The ground round the tracks of location `owner`.
     Ground(std::span<const GroundSegment> segments, std::span<const GroundLocation> locations, int owner);
 
-    // The height the ground's mesh shows at a point; the lowest edge of the area outside it.
+    // The height the ground's mesh shows at a point of this location's ground (elsewhere it means nothing).
     float HeightAt(float x, float z) const;
     // Whether the point lies on this location's part of the ground.
     bool Owns(float x, float z) const { return _area.Contains(x, z); }
