@@ -340,7 +340,15 @@ float Ground::TrackDistanceAt(float x, float z) const {
     int c = 0, r = 0;
     float fx = 0.0f, fz = 0.0f;
     if (!Inside(x, z, c, r, fx, fz)) return NearReach;
-    return _trackDistance[Vertex(c + (fx > 0.5f ? 1 : 0), r + (fz > 0.5f ? 1 : 0))];
+    // A corner q at d(q) from the track puts the point at least d(q) - |p - q| from it.
+    float atLeast = 0.0f;
+    for (const int dc : {0, 1}) {
+        for (const int dr : {0, 1}) {
+            const float gap = Vector2::Distance({fx, fz}, {static_cast<float>(dc), static_cast<float>(dr)}) * CellSize;
+            atLeast = std::max(atLeast, _trackDistance[Vertex(c + dc, r + dr)] - gap);
+        }
+    }
+    return atLeast;
 }
 
 std::vector<Ground::Tile> Ground::Tiles(float tileSize) const {

@@ -65,7 +65,8 @@ public:
     // Whether the point lies on this location's part of the ground.
     bool Owns(float x, float z) const { return _area.Contains(x, z); }
     const GroundArea& Area() const { return _area; }
-    // Roughly how far the point lies from the nearest track, up to NearReach.
+    // A distance the point lies at least as far as from the nearest track (short of the truth by up to a
+    // cell's size), up to NearReach.
     float TrackDistanceAt(float x, float z) const;
 
     struct Tile {
