@@ -126,11 +126,12 @@ TEST_P(ConfigErrors, NameTheFileTheMemberAndTheReason) {
 
 // A valid tasks asset with one member's value replaced.
 std::string TasksAsset(const std::string& member, const std::string& value) {
+    // The value goes in as text: some (1e400) are no number the library can hold.
     engine::Json json = engine::ToJson(TasksConfig{});
-    json[member] = *engine::ParseJson(value);
+    json[member] = 0;
     std::string text = json.dump();
-    const std::string marker = json[member].dump();
-    if (value != marker) text.replace(text.find("\"" + member + "\":" + marker), member.size() + 3 + marker.size(), "\"" + member + "\":" + value);
+    const std::string placed = "\"" + member + "\":0";
+    text.replace(text.find(placed), placed.size(), "\"" + member + "\":" + value);
     return text;
 }
 // A valid locations asset with one location's start weight given.
