@@ -22,15 +22,15 @@ void AddPart(Mesh& into, Mesh part, Swatch swatch, Vector3 at, Quaternion rotati
     MeshBuilder::Append(into, part, Matrix4x4::TRS(at, rotation, scale));
 }
 
-// How far from the track each kind keeps, so nothing stands in a train's way or in a tube.
+// How far from the track each kind keeps its middle: its own reach and room beside the train and its tube.
 float Clearance(SceneryKind kind) {
     switch (kind) {
-        case SceneryKind::House: return 28.0f;
-        case SceneryKind::Rock: return 14.0f;
+        case SceneryKind::House: return 30.0f;
+        case SceneryKind::Rock: return 20.0f;
         case SceneryKind::Pine:
         case SceneryKind::Tree: break;
     }
-    return 16.0f;
+    return 20.0f;
 }
 
 // Trees grow in groves and rocks lie in heaps; houses stand alone.
