@@ -7,7 +7,7 @@ packages=(
   cmake ninja-build g++ pkg-config
   libgtest-dev libgmock-dev libbenchmark-dev
   nlohmann-json3-dev libsdl2-dev libepoxy-dev libstb-dev libfreetype-dev
-  fonts-dejavu-core xvfb xauth
+  fonts-dejavu-core xvfb xauth xdotool python3
 )
 [ "${1:-}" = fuzz ] && packages+=(clang libclang-rt-dev)
 

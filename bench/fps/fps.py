@@ -20,23 +20,8 @@ import time
 SCREENS = {"menu": None, "world": "World", "garage": "TrainsChanger"}
 HERE = os.path.dirname(os.path.abspath(__file__))
 BUILD = os.path.join(HERE, "..", "..", "build")
-
-
-def start_display(width, height):
-    """An Xvfb on a free display number; returns the process and the DISPLAY value."""
-    if not shutil.which("Xvfb"):
-        sys.exit("fps: Xvfb is needed (scripts/install-deps.sh installs it)")
-    read_end, write_end = os.pipe()
-    server = subprocess.Popen(["Xvfb", "-displayfd", str(write_end), "-screen", "0", f"{width}x{height}x24",
-                               "-nolisten", "tcp"], pass_fds=(write_end,), stderr=subprocess.DEVNULL)
-    os.close(write_end)
-    number = b""
-    with os.fdopen(read_end, "rb") as pipe:
-        number = pipe.readline().strip()
-    if not number:
-        server.kill()
-        sys.exit("fps: Xvfb did not start")
-    return server, ":" + number.decode()
+sys.path.insert(0, os.path.join(HERE, "..", "..", "scripts"))
+from virtualdisplay import VirtualDisplay  # noqa: E402
 
 
 def run(command, env):
@@ -74,9 +59,10 @@ def main():
     env = dict(os.environ, vblank_mode="0", SDL_AUDIODRIVER="dummy")
     if args.threads != "all":
         env["LP_NUM_THREADS"] = args.threads
-    server = None
+    display = None
     if not args.on_this_display:
-        server, env["DISPLAY"] = start_display(1280, 720)
+        display = VirtualDisplay(1280, 720).__enter__()
+        env["DISPLAY"] = display.name
     data_root = tempfile.mkdtemp(prefix="tubeline-fps-")
     try:
         def game(extra, frames):
@@ -109,9 +95,8 @@ def main():
               f" the bare window's {bare:.3f} s)")
     finally:
         shutil.rmtree(data_root, ignore_errors=True)
-        if server:
-            server.terminate()
-            server.wait()
+        if display:
+            display.__exit__(None, None, None)
 
 
 if __name__ == "__main__":

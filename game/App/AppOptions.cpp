@@ -28,7 +28,8 @@ AppOptionsResult Fail(std::string error) { return AppOptionsResult{std::nullopt,
 
 std::string AppUsage() {
     return "usage: tubeline [--headless] [--frames N] [--data-dir DIR] [--screenshot FILE.png] [--seed N] [--scene NAME]\n"
-           "                [--vsync on|off] [--msaa 0|2|4|8] [--frame-stats] [--help]\n"
+           "                [--vsync on|off] [--msaa 0|2|4|8] [--frame-stats]\n"
+           "                [--autoplay [--route ST_A,ST_B] [--autoplay-ads]] [--help]\n"
            "  --headless            run without a window\n"
            "  --frames N            quit after N frames (N >= 1)\n"
            "  --data-dir DIR        keep the save file and preferences in DIR\n"
@@ -38,6 +39,10 @@ std::string AppUsage() {
            "  --vsync on|off        wait for the display between frames (on by default)\n"
            "  --msaa 0|2|4|8        smooth edges with that many samples a pixel (default: 4, off on software renderers)\n"
            "  --frame-stats         print when the first frame is shown and, after the last, the frames' times\n"
+           "  --autoplay            play by itself: the board's first task, every station stopped at, back to the menu;\n"
+           "                        exit 0 when the route was completed, 1 when not\n"
+           "  --route ST_A,ST_B     with --autoplay: a free drive from station ST_A to station ST_B instead\n"
+           "  --autoplay-ads        with --autoplay: watch the reward advert at the end of the route\n"
            "  --help                show this text\n";
 }
 
@@ -52,15 +57,20 @@ AppOptionsResult ParseAppOptions(const std::vector<std::string>& args) {
             flag = flag.substr(0, eq);
         }
         const bool takesValue = flag == "--frames" || flag == "--data-dir" || flag == "--screenshot" || flag == "--seed" ||
-                                flag == "--scene" || flag == "--vsync" || flag == "--msaa";
-        const bool isSwitch = flag == "--headless" || flag == "--help" || flag == "--frame-stats";
+                                flag == "--scene" || flag == "--vsync" || flag == "--msaa" || flag == "--route";
+        const bool isSwitch = flag == "--headless" || flag == "--help" || flag == "--frame-stats" || flag == "--autoplay" ||
+                              flag == "--autoplay-ads";
         if (!takesValue && !isSwitch) return Fail("unknown option '" + args[i] + "'");
         if (std::find(seen.begin(), seen.end(), flag) != seen.end()) return Fail("option " + flag + " given twice");
         seen.push_back(flag);
 
         if (isSwitch) {
             if (inlineValue) return Fail("option " + flag + " takes no value");
-            (flag == "--headless" ? options.Headless : flag == "--help" ? options.Help : options.FrameStats) = true;
+            if (flag == "--headless") options.Headless = true;
+            if (flag == "--help") options.Help = true;
+            if (flag == "--autoplay") options.Autoplay = true;
+            if (flag == "--autoplay-ads") options.AutoplayAds = true;
+            if (flag == "--frame-stats") options.FrameStats = true;
             continue;
         }
         std::string value;
@@ -89,6 +99,12 @@ AppOptionsResult ParseAppOptions(const std::vector<std::string>& args) {
             if (!samples || (*samples != 0 && *samples != 2 && *samples != 4 && *samples != 8))
                 return Fail("--msaa needs 0, 2, 4 or 8, not '" + value + "'");
             options.Multisampling = *samples;
+        } else if (flag == "--route") {
+            const auto comma = value.find(',');
+            if (comma == std::string::npos || comma == 0 || comma + 1 == value.size() ||
+                value.find(',', comma + 1) != std::string::npos)
+                return Fail("--route needs two station ids joined by a comma, like st_01,st_02, not '" + value + "'");
+            options.Route.emplace(value.substr(0, comma), value.substr(comma + 1));
         } else if (flag == "--scene") {
             if (value.empty() || value.starts_with("--")) return Fail("--scene needs a scene name, not '" + value + "'");
             options.Scene = value;
@@ -98,5 +114,8 @@ AppOptionsResult ParseAppOptions(const std::vector<std::string>& args) {
             options.ScreenshotPath = value;
         }
     }
+    if ((options.Route || options.AutoplayAds) && !options.Autoplay)
+        return Fail(std::string(options.Route ? "--route" : "--autoplay-ads") + " needs --autoplay");
+    if (options.Autoplay && !options.Scene.empty()) return Fail("--autoplay starts at the main menu; leave out --scene");
     return AppOptionsResult{options, {}};
 }

@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 struct AppOptions {
@@ -16,6 +17,9 @@ struct AppOptions {
     std::optional<bool> VSync;          // none: on
     std::optional<int> Multisampling;   // samples per pixel (0 off); none: chosen by the graphics driver
     bool FrameStats = false;            // print start-up and frame times, for the measures in bench/
+    bool Autoplay = false;              // the game plays one route by itself and quits
+    bool AutoplayAds = false;           // ... and watches the reward advert at its end
+    std::optional<std::pair<std::string, std::string>> Route;  // the autoplay's free drive; none: the board's first task
     bool Help = false;
 };
 
@@ -31,4 +35,5 @@ std::string AppUsage();
 // Exit codes of the executable.
 constexpr int ExitOk = 0;
 constexpr int ExitStartFailed = 1;  // broken content, no display, data folder unusable
+constexpr int ExitRouteNotCompleted = 1;  // an autoplay that did not complete its route
 constexpr int ExitBadArguments = 2;

@@ -9,9 +9,11 @@
 #include "Ads/LocalAds.h"
 #include "Analytics/MetricsAnalyticsProvider.h"
 #include "App/AppOptions.h"
+#include "Autopilot/Autopilot.h"
 #include "App/ContentPaths.h"
 #include "App/FrameTimer.h"
 #include "App/GameContent.h"
+#include "App/ScreenshotKey.h"
 #include "App/StartProblemScreen.h"
 #include "App/StartUpContent.h"
 #include "App/WindowPlacement.h"
@@ -140,6 +142,7 @@ int RunGameApp(const std::vector<std::string>& args, const WindowPlatformFactory
         ads.Install(engine);
         MainController::CreateAdManager = [&ads, &engine] { return ads.CreateAdManager(engine); };
         GameScenes::Register(engine.Scenes(), *content);
+        ScreenshotKey screenshotKey(engine);
         std::optional<FrameTimer> frameTimer;
         if (options.FrameStats) frameTimer.emplace(engine, out);
         if (!options.Scene.empty() && !engine.Scenes().HasScene(options.Scene)) {
@@ -147,6 +150,22 @@ int RunGameApp(const std::vector<std::string>& args, const WindowPlatformFactory
             exitCode = ExitBadArguments;
         } else {
             engine.Scenes().LoadScene(GameScenes::MainMenu);
+            if (options.Autoplay) {
+                AutopilotOptions autoplay;
+                if (options.Route) {
+                    autoplay.StartRealStationId = options.Route->first;
+                    autoplay.FinishRealStationId = options.Route->second;
+                }
+                autoplay.TakeRewardAdvert = options.AutoplayAds;
+                // Unfinished (--frames ran out first) counts as not completed.
+                exitCode = ExitRouteNotCompleted;
+                Autopilot::Install(
+                    engine, autoplay, [&out](const std::string& line) { out << line << "\n" << std::flush; },
+                    [&engine, &exitCode](bool completed) {
+                        exitCode = completed ? ExitOk : ExitRouteNotCompleted;
+                        engine.Quit();
+                    });
+            }
             int frames = options.Frames.value_or(0);
             if (!options.Scene.empty()) {
                 // The menu's bootstrap sets up the controllers every other scene reaches.
@@ -156,8 +175,9 @@ int RunGameApp(const std::vector<std::string>& args, const WindowPlatformFactory
             }
             if (!options.Frames)
                 engine.Run();
-            else if (frames > 0)
-                engine.RunFrames(frames);
+            else
+                // An autoplay that finished early quits.
+                for (; frames > 0 && !engine.QuitRequested(); --frames) engine.RunFrames(1);
         }
         if (frameTimer) frameTimer->Report(out);
         if (!options.Headless) {
@@ -166,7 +186,8 @@ int RunGameApp(const std::vector<std::string>& args, const WindowPlatformFactory
             WindowPlacement::Remember(*platform, prefs);
             if (!prefs.Save()) engine::Log::Warning("The window's size and fullscreen state are not kept for next time");
         }
-        if (exitCode == ExitOk && !options.ScreenshotPath.empty() && !platform->SaveScreenshot(options.ScreenshotPath)) {
+        if ((exitCode == ExitOk || options.Autoplay) && !options.ScreenshotPath.empty() &&
+            !platform->SaveScreenshot(options.ScreenshotPath)) {
             err << "tubeline: could not write the screenshot " << options.ScreenshotPath << "\n";
             exitCode = ExitStartFailed;
         }

@@ -12,8 +12,8 @@
 #include "Scenes/UiFactory.h"
 #include "World/TrackLayout.h"
 #include "World/WorldDescription.h"
-#include "UI/MainMenu/LocationAreaView.h"
 #include "UI/MainMenu/LocationButtonView.h"
+#include "UI/MainMenu/MapGroundView.h"
 #include "UI/MapStationView.h"
 #include "Utils/CameraZoomControl.h"
 #include "Utils/InputController.h"
@@ -43,14 +43,10 @@ using engine::Vector3;
 // Sizes in world units: the map shows the network at its own scale.
 constexpr float GroundMargin = 130.0f;     // how far a location's ground reaches past its track
 constexpr float ShoreWidth = 45.0f;
-constexpr float ShoreUnderlap = 40.0f;
-// Neighbouring grounds reach this far over their shared edge, the later one a step higher, so that the
-// traced edges leave no gap between them.
-constexpr float GroundOverlap = 10.0f;
-constexpr float GroundStep = 0.5f;
-constexpr float GroundCell = 30.0f;        // of the grid the ground's edge is traced on
+constexpr float GroundCell = 30.0f;        // of the grid the grounds' values are worked out on
+constexpr int TexelsPerCell = 6;           // of the land's picture
+constexpr int TileCells = 4;               // along each side of a square of land drawn
 constexpr float GroundSpacing = 30.0f;     // between the track points the ground is measured from
-constexpr float ShoreHeight = 3.0f;
 constexpr Color SeaColor{0.15f, 0.34f, 0.50f};
 constexpr float GroundHeight = 6.0f;
 constexpr float TrackWidth = 14.0f;
@@ -73,26 +69,17 @@ std::shared_ptr<const engine::Material> Flat(const std::string& name, Color colo
     return material;
 }
 
-// Signed values on a grid of the ground (positive inside), and the flat surface where they are positive,
-// its edge found by marching squares with the crossing interpolated along each cell side.
+// A grid of corners over the ground, on which the grounds' values are worked out.
 struct GroundField {
     Vector2 Origin;
     float Cell = 1.0f;
     int Columns = 0;  // corners along x
     int Rows = 0;     // corners along z
-    std::vector<float> Values;
 
     Vector2 Corner(int column, int row) const {
         return {Origin.x + Cell * static_cast<float>(column), Origin.y + Cell * static_cast<float>(row)};
     }
-    float At(int column, int row) const { return Values[static_cast<std::size_t>(row * Columns + column)]; }
 };
-
-void AddVertex(engine::Mesh& mesh, Vector3 position, Vector3 normal) {
-    mesh.Vertices.push_back(position);
-    mesh.Normals.push_back(normal);
-    mesh.Uvs.push_back({position.x * 0.01f, position.z * 0.01f});
-}
 
 // A triangle wound to face along normal, as the renderer expects of a front face.
 void AddFacing(engine::Mesh& mesh, std::uint32_t a, std::uint32_t b, std::uint32_t c, Vector3 normal) {
@@ -101,48 +88,35 @@ void AddFacing(engine::Mesh& mesh, std::uint32_t a, std::uint32_t b, std::uint32
     mesh.Indices.insert(mesh.Indices.end(), {a, b, c});
 }
 
-engine::Mesh Surface(const GroundField& field, float height) {
+// Flat squares facing up over the parts of the grid where there is land (shore values above -margin
+// at a corner of the square), the land's picture laid over the whole grid with its top row at low z.
+// The picture is see-through over the sea; leaving out the squares of open sea spares blending them.
+engine::Mesh LandTiles(const GroundField& field, const std::vector<float>& shoreValues, float height) {
     engine::Mesh mesh;
-    const auto polygon = [&mesh, height](const std::vector<Vector2>& corners) {
-        const auto base = static_cast<std::uint32_t>(mesh.Vertices.size());
-        for (const Vector2 p : corners) AddVertex(mesh, {p.x, height, p.y}, Vector3::Up());
-        for (std::uint32_t i = 1; i + 1 < corners.size(); ++i) AddFacing(mesh, base, base + i, base + i + 1, Vector3::Up());
+    const Vector2 low = field.Corner(0, 0);
+    const Vector2 size = field.Corner(field.Columns - 1, field.Rows - 1) - low;
+    const auto shoreAt = [&](int c, int r) {
+        return shoreValues[static_cast<std::size_t>(std::min(r, field.Rows - 1) * field.Columns + std::min(c, field.Columns - 1))];
     };
-    for (int row = 0; row + 1 < field.Rows; ++row) {
-        int runStart = -1;  // cells wholly inside, from here on, make one quad together
-        for (int column = 0; column + 1 < field.Columns; ++column) {
-            // The cell's corners in turn round it, and the part of it inside.
-            const int cs[4] = {column, column + 1, column + 1, column};
-            const int rs[4] = {row, row, row + 1, row + 1};
-            std::vector<Vector2> inside;
-            bool whole = true;
-            for (int k = 0; k < 4; ++k) {
-                const int n = (k + 1) % 4;
-                const float a = field.At(cs[k], rs[k]);
-                const float b = field.At(cs[n], rs[n]);
-                whole = whole && a > 0.0f;
-                if (a > 0.0f) inside.push_back(field.Corner(cs[k], rs[k]));
-                if ((a > 0.0f) != (b > 0.0f)) {
-                    const float t = a / (a - b);
-                    const Vector2 p = field.Corner(cs[k], rs[k]);
-                    const Vector2 q = field.Corner(cs[n], rs[n]);
-                    inside.push_back(p + (q - p) * t);
-                }
+    for (int row = 0; row + 1 < field.Rows; row += TileCells)
+        for (int column = 0; column + 1 < field.Columns; column += TileCells) {
+            bool land = false;
+            for (int r = row; r <= row + TileCells && !land; ++r)
+                for (int c = column; c <= column + TileCells && !land; ++c) land = shoreAt(c, r) > -GroundCell;
+            if (!land) continue;
+            const int lastColumn = std::min(column + TileCells, field.Columns - 1);
+            const int lastRow = std::min(row + TileCells, field.Rows - 1);
+            const Vector2 corners[4] = {field.Corner(column, row), field.Corner(lastColumn, row), field.Corner(lastColumn, lastRow),
+                                        field.Corner(column, lastRow)};
+            const auto base = static_cast<std::uint32_t>(mesh.Vertices.size());
+            for (const Vector2 c : corners) {
+                mesh.Vertices.push_back({c.x, height, c.y});
+                mesh.Normals.push_back(Vector3::Up());
+                mesh.Uvs.push_back({(c.x - low.x) / size.x, (c.y - low.y) / size.y});
             }
-            if (whole) {
-                if (runStart < 0) runStart = column;
-                continue;
-            }
-            if (runStart >= 0) {
-                polygon({field.Corner(runStart, row), field.Corner(column, row), field.Corner(column, row + 1), field.Corner(runStart, row + 1)});
-                runStart = -1;
-            }
-            if (inside.size() >= 3) polygon(inside);
+            AddFacing(mesh, base, base + 1, base + 2, Vector3::Up());
+            AddFacing(mesh, base, base + 2, base + 3, Vector3::Up());
         }
-        if (runStart >= 0)
-            polygon({field.Corner(runStart, row), field.Corner(field.Columns - 1, row), field.Corner(field.Columns - 1, row + 1),
-                     field.Corner(runStart, row + 1)});
-    }
     return mesh;
 }
 
@@ -152,11 +126,33 @@ void AddSparse(std::vector<Vector2>& out, const std::vector<Vector3>& track, flo
         if (out.empty() || Vector2::Distance(out.back(), {p.x, p.z}) >= spacing || &p == &track.back()) out.push_back({p.x, p.z});
 }
 
-float Nearest(const std::vector<Vector2>& points, Vector2 p) {
-    float best = 1e9f;
-    for (const Vector2 q : points) best = std::min(best, (q - p).SqrMagnitude());
-    return std::sqrt(best);
-}
+// Points sorted into square buckets, for the distance to the nearest of them within a reach.
+class PointGrid {
+public:
+    PointGrid(const std::vector<Vector2>& points, float reach) : _bucket(reach) {
+        for (const Vector2 p : points) _buckets[Key(Bucket(p.x), Bucket(p.y))].push_back(p);
+    }
+    // The reach when no point is nearer.
+    float Nearest(Vector2 p) const {
+        float best = _bucket * _bucket;
+        const int bx = Bucket(p.x);
+        const int bz = Bucket(p.y);
+        for (int z = bz - 1; z <= bz + 1; ++z)
+            for (int x = bx - 1; x <= bx + 1; ++x) {
+                const auto it = _buckets.find(Key(x, z));
+                if (it == _buckets.end()) continue;
+                for (const Vector2 q : it->second) best = std::min(best, (q - p).SqrMagnitude());
+            }
+        return std::sqrt(best);
+    }
+
+private:
+    int Bucket(float v) const { return static_cast<int>(std::floor(v / _bucket)); }
+    static std::int64_t Key(int x, int z) { return (static_cast<std::int64_t>(x) << 32) ^ static_cast<std::uint32_t>(z); }
+
+    float _bucket;
+    std::map<std::int64_t, std::vector<Vector2>> _buckets;
+};
 
 // The track as the map draws it: from its From end through its way points to its To end.
 std::vector<Vector3> Track(const LocationDescription& location, const TrackDescription& track, float step) {
@@ -258,63 +254,63 @@ Map Build(engine::Scene& scene, engine::GameObject& overlay, const GameContent& 
     field.Origin = low - Vector2{GroundMargin + ShoreWidth + GroundCell, GroundMargin + ShoreWidth + GroundCell};
     field.Columns = static_cast<int>((extent.x + 2.0f * (GroundMargin + ShoreWidth + GroundCell)) / GroundCell) + 2;
     field.Rows = static_cast<int>((extent.y + 2.0f * (GroundMargin + ShoreWidth + GroundCell)) / GroundCell) + 2;
+    // Farther than this from a location's track its distance no longer changes any value below.
+    constexpr float reach = 2.0f * GroundMargin + ShoreWidth;
     std::vector<std::vector<float>> distances(locations.size());
-    for (std::size_t l = 0; l < locations.size(); ++l)
+    for (std::size_t l = 0; l < locations.size(); ++l) {
+        const PointGrid grid(groundPoints[l], reach);
         for (int row = 0; row < field.Rows; ++row)
-            for (int column = 0; column < field.Columns; ++column)
-                distances[l].push_back(groundPoints[l].empty() ? 1e9f : Nearest(groundPoints[l], field.Corner(column, row)));
+            for (int column = 0; column < field.Columns; ++column) distances[l].push_back(grid.Nearest(field.Corner(column, row)));
+    }
     const std::size_t corners = static_cast<std::size_t>(field.Rows * field.Columns);
-    GroundField shore = field;
-    shore.Values.assign(corners, 0.0f);
+    engine::GameObject& land = scene.CreateGameObject("Ground", &root.Transform());
+    auto& ground = land.AddComponent<MapGroundView>();
+    ground.Origin = field.Origin;
+    ground.Cell = field.Cell;
+    ground.Columns = field.Columns;
+    ground.Rows = field.Rows;
+    ground.TexelsPerCell = TexelsPerCell;
+    ground.LockedColor = {0.47f, 0.50f, 0.53f};
+    ground.ShoreColor = {0.86f, 0.80f, 0.62f};
+    ground.ShoreValues.assign(corners, 0.0f);
     for (std::size_t c = 0; c < corners; ++c) {
         float nearest = 1e9f;
         for (const auto& d : distances) nearest = std::min(nearest, d[c]);
-        // A ring round the grounds, reaching a little under their edges (where two grounds meet the
-        // shore their edges are traced apart), and no further, so little is drawn twice.
-        shore.Values[c] = std::min(GroundMargin + ShoreWidth - nearest, nearest - GroundMargin + ShoreUnderlap);
+        ground.ShoreValues[c] = GroundMargin + ShoreWidth - nearest;
     }
-    engine::GameObject& grounds = scene.CreateGameObject("Grounds", &root.Transform());
-    scene.CreateGameObject("Shore", &grounds.Transform())
-        .AddComponent<engine::MeshRenderer>(std::make_shared<const engine::Mesh>(Surface(shore, ShoreHeight)),
-                                            Flat("Shore", {0.86f, 0.80f, 0.62f}));
+    land.AddComponent<engine::MeshRenderer>(
+        std::make_shared<const engine::Mesh>(LandTiles(field, ground.ShoreValues, GroundHeight)), nullptr);
 
     Map map;
     map.Locations = &UiFactory::CreateRect(overlay, "Locations", {0.5f, 0.5f}, {0.0f, 0.0f}, {0.0f, 0.0f});
     map.Locations->GetComponent<engine::RectTransform>()->Stretch();
-    const auto locked = Flat("LockedGround", {0.47f, 0.50f, 0.53f});
     const Color greens[] = {{0.42f, 0.66f, 0.38f}, {0.56f, 0.69f, 0.37f}, {0.36f, 0.60f, 0.47f}, {0.63f, 0.66f, 0.41f},
                             {0.47f, 0.59f, 0.35f}};
     for (std::size_t l = 0; l < locations.size(); ++l) {
         const std::string& id = locations[l].Id;
-        GroundField own = field;
-        own.Values.assign(corners, 0.0f);
+        // A location owns the ground nearer its track than any other's, up to a margin from it.
+        MapGroundView::Ground own{id, greens[l % std::size(greens)], std::vector<float>(corners, 0.0f)};
         Vector2 centre;
         int inside = 0;
         for (std::size_t c = 0; c < corners; ++c) {
             float other = 1e9f;
             for (std::size_t k = 0; k < locations.size(); ++k)
                 if (k != l) other = std::min(other, distances[k][c]);
-            own.Values[c] = std::min(GroundMargin - distances[l][c], (other - distances[l][c]) * 0.5f + GroundOverlap);
+            own.Values[c] = std::min(GroundMargin - distances[l][c], (other - distances[l][c]) * 0.5f);
             if (own.Values[c] > 0.0f) {
                 centre += field.Corner(static_cast<int>(c % static_cast<std::size_t>(field.Columns)),
                                        static_cast<int>(c / static_cast<std::size_t>(field.Columns)));
                 ++inside;
             }
         }
+        ground.Grounds.push_back(std::move(own));
         if (inside == 0) continue;
         centre = centre / static_cast<float>(inside);
-        engine::GameObject& ground = scene.CreateGameObject(id, &grounds.Transform());
-        const float top = GroundHeight + GroundStep * static_cast<float>(l);
-        ground.AddComponent<engine::MeshRenderer>(std::make_shared<const engine::Mesh>(Surface(own, top)), locked);
-        auto& area = ground.AddComponent<LocationAreaView>();
-        area.LocationId = id;
-        area.UnlockedMaterial = Flat("Ground " + id, greens[l % std::size(greens)]);
-        area.LockedMaterial = locked;
 
         // The location's button stands by the middle of its ground, drawn in towards the map's middle,
         // where no station names are.
         const Vector2 place = centre + (middle - centre) * ButtonInset;
-        engine::GameObject& anchor = scene.CreateGameObject("ButtonAnchor", &ground.Transform());
+        engine::GameObject& anchor = scene.CreateGameObject(id + " button", &land.Transform());
         anchor.Transform().SetPosition({place.x, GroundHeight, place.y});
         constexpr Vector2 buttonSize{190.0f, 80.0f};
         engine::GameObject& holder = UiFactory::CreateRect(*map.Locations, id, {0.0f, 0.0f}, {0.0f, 0.0f}, buttonSize);
@@ -342,8 +338,7 @@ Map Build(engine::Scene& scene, engine::GameObject& overlay, const GameContent& 
     map.LocalPaths = &scene.CreateGameObject("MapLocalPaths", &root.Transform());
     const auto rail = Flat("Track", {0.24f, 0.22f, 0.25f});
     const auto lit = Flat("LitTrack", {1.0f, 0.80f, 0.18f});
-    // Above the highest ground.
-    const float trackHeight = GroundHeight + GroundStep * static_cast<float>(locations.size()) + 0.5f;
+    const float trackHeight = GroundHeight + 0.5f;
     for (const DrawnTrack& track : tracks) {
         const std::string& name = track.Track->MapLocalPathName;
         engine::GameObject& piece = scene.CreateGameObject(name, &trackObject.Transform());

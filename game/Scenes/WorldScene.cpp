@@ -1,46 +1,18 @@
-// The world scene: the drive. The train is made before the route controller, whose creation step builds the
-// route, places the train and starts the screen; the streamer, the sun and the surface look around them.
+// The world scene: the drive. The train and the driving screen are made before the route controller, whose
+// creation step builds the route, places the train and starts the screen; the streamer and the sun around them
+// (each location brings its own sky and fog).
 #include "App/GameContent.h"
 #include "Controllers/TrainController.h"
 #include "Controllers/WorldController.h"
-#include "Scenes/DriveKeys.h"
 #include "Scenes/GameScenes.h"
-#include "Scenes/ScreenWithWayBack.h"
-#include "Scenes/UiFactory.h"
-#include "Scenes/WorldLook.h"
+#include "Scenes/WorldScreen.h"
+#include "UI/World/WorldView.h"
 #include "World/LocationsView.h"
 #include "engine/GameObject.h"
 #include "engine/Light.h"
 #include "engine/Scene.h"
 
 namespace GameScenes {
-
-namespace {
-
-std::shared_ptr<const engine::Material> Sky() {
-    auto sky = std::make_shared<engine::Material>();
-    sky->Name = "Sky";
-    sky->Color = engine::Color::FromBytes(86, 140, 210);
-    sky->HorizonColor = engine::Color::FromBytes(196, 218, 236);
-    return sky;
-}
-
-// The keyboard stand-in and its labels, on the screen's canvas.
-void BuildDriveKeys(engine::GameObject& canvas) {
-    auto& keys = canvas.AddComponent<DriveKeys>();
-    keys.SpeedText = &UiFactory::CreateText(canvas, "SpeedText", "SPEED: 0", {0.0f, 0.0f}, {260.0f, 150.0f},
-                                            {460.0f, 70.0f}, 52.0f, engine::TextAlignment::Left);
-    keys.DistanceToNextStationText = &UiFactory::CreateText(canvas, "DistanceToNextStationText", "", {0.5f, 1.0f},
-                                                            {0.0f, -150.0f}, {800.0f, 70.0f}, 48.0f);
-    keys.DistanceToAccelerationTubeText = &UiFactory::CreateText(canvas, "DistanceToAccelerationTubeText", "",
-                                                                 {0.5f, 1.0f}, {0.0f, -220.0f}, {800.0f, 60.0f}, 40.0f);
-    keys.RouteText = &UiFactory::CreateText(canvas, "RouteText", "", {0.5f, 0.5f}, {0.0f, 120.0f}, {1000.0f, 110.0f},
-                                            80.0f);
-    UiFactory::CreateText(canvas, "KeysText", "UP / DOWN: SPEED    SPACE: BRAKE    C: CAMERA", {0.5f, 0.0f},
-                          {0.0f, 50.0f}, {1400.0f, 50.0f}, 34.0f);
-}
-
-}  // namespace
 
 void BuildWorld(engine::Scene& scene, const GameContent& content) {
     auto& train = scene.CreateGameObject("TrainController").AddComponent<TrainController>();
@@ -50,18 +22,13 @@ void BuildWorld(engine::Scene& scene, const GameContent& content) {
     sun.Transform().SetLocalEulerAngles({50.0f, 330.0f, 0.0f});
     sun.AddComponent<engine::Light>().LightColor = engine::Color::FromBytes(255, 246, 228);
 
-    auto& look = scene.CreateGameObject("WorldLook").AddComponent<WorldLook>();
-    look.Look.Fog = true;
-    look.Look.FogColor = engine::Color::FromBytes(190, 212, 232);
-    look.Look.FogDensity = 0.0016f;
-    look.Look.Skybox = Sky();
+    WorldView& screen = BuildWorldScreen(scene, content);
 
     auto& world = scene.CreateGameObject("WorldController").AddComponent<WorldController>();
     world.LocationsView = &locations;
     world.TrainController = &train;
     world.WorldSettings = &content.WorldSettings;
-
-    BuildDriveKeys(BuildScreenWithWayBack(scene, "WorldScreen", ""));
+    world.WorldView = &screen;
 }
 
 }  // namespace GameScenes

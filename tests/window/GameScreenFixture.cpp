@@ -80,6 +80,10 @@ bool Inside(const engine::UiRect& inner, const engine::UiRect& outer) {
     return inner.Min.x >= outer.Min.x && inner.Min.y >= outer.Min.y && inner.Max.x <= outer.Max.x && inner.Max.y <= outer.Max.y;
 }
 
+bool Overlap(const engine::UiRect& a, const engine::UiRect& b) {
+    return a.Min.x < b.Max.x && b.Min.x < a.Max.x && a.Min.y < b.Max.y && b.Min.y < a.Max.y;
+}
+
 engine::Color MainColor(const Image& image, const engine::UiRect& rect) {
     std::map<std::tuple<int, int, int>, int> counts;
     ForEachPixel(image, rect, [&counts](engine::Color c) {

@@ -47,6 +47,8 @@ struct WindowSize {
 
 // inner lies wholly within outer.
 bool Inside(const engine::UiRect& inner, const engine::UiRect& outer);
+// The two share some area.
+bool Overlap(const engine::UiRect& a, const engine::UiRect& b);
 // The colour most pixels of the rectangle have (to 1/16 per channel), so labels on a button do not hide its colour.
 engine::Color MainColor(const Image& image, const engine::UiRect& rect);
 // Pixels of the rectangle that differ from its main colour by more than 0.3: drawn text or pictures.

@@ -21,10 +21,6 @@ constexpr const char* Carriages = "TrainsChanger/UpdatingTrain/BuyCarriagePanel/
 
 class GarageScreen : public ::testing::TestWithParam<WindowSize> {};
 
-bool Overlap(const engine::UiRect& a, const engine::UiRect& b) {
-    return a.Min.x < b.Max.x && b.Min.x < a.Max.x && a.Min.y < b.Max.y && b.Min.y < a.Max.y;
-}
-
 TEST_P(GarageScreen, ShowsTheTrainsRowsAndPurchaseAreaForABoughtAndAnUnboughtTrain) {
     const WindowSize size = GetParam();
     GameScreen game(std::string("garage-") + size.name, size.width, size.height);

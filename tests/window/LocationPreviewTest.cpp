@@ -44,10 +44,10 @@ TEST(LocationPreview, ShowsThePlatformTheTrackAndTheTubeDistinctly) {
     const Vector3 right = Vector3::Cross(Vector3::Up(), along);
 
     // The platform's top by its outer edge, the bed between the platform's end and the tube, the tube's
-    // far wall a little way in (grass behind its glass), and the grass off to the side.
+    // top a little way in (its glass over the grass beyond), and the grass off to the side.
     const engine::Color platform = ColourAt(shot, camera, end - along * 10.0f + right * 5.4f + Vector3{0.0f, 1.0f, 0.0f});
     const engine::Color track = ColourAt(shot, camera, end + along * 8.0f - right * 0.9f + Vector3{0.0f, -0.2f, 0.0f}, 2.0f);
-    const engine::Color tube = ColourAt(shot, camera, inTube + Vector3{0.0f, 2.0f, 0.0f} - right * 3.0f, 4.0f);
+    const engine::Color tube = ColourAt(shot, camera, inTube + Vector3{0.0f, 5.3f, 0.0f}, 3.0f);
     const engine::Color ground = ColourAt(shot, camera, end + right * 30.0f + along * 10.0f + Vector3{0.0f, -1.0f, 0.0f});
 
     // Each stands out from the grass round it and from the others.
@@ -57,10 +57,10 @@ TEST(LocationPreview, ShowsThePlatformTheTrackAndTheTubeDistinctly) {
     EXPECT_GT(Distance(platform, track), 0.15f);
     EXPECT_GT(Distance(platform, tube), 0.1f);
     EXPECT_GT(Distance(track, tube), 0.1f);
-    // The platform is pale concrete, the track's bed brownish grey, the glass bluer than the grass it shows.
+    // The platform is pale concrete, the track's bed brownish grey, the glass bluer than what it shows.
     EXPECT_GT(platform.r, 0.6f);
     EXPECT_LT(track.g, ground.g);
-    EXPECT_GT(tube.b - tube.g, ground.b - ground.g);
+    EXPECT_GT(tube.b, ground.b + 0.15f);
 }
 
 }  // namespace

@@ -21,7 +21,9 @@ void AddVertex(Mesh& mesh, Vector3 position, Vector3 normal, Vector2 uv) {
 }
 
 void AddTriangle(Mesh& mesh, std::uint32_t a, std::uint32_t b, std::uint32_t c) {
-    mesh.Indices.insert(mesh.Indices.end(), {a, b, c});
+    mesh.Indices.push_back(a);
+    mesh.Indices.push_back(b);
+    mesh.Indices.push_back(c);
 }
 
 // Two triangles over the quad a-b-c-d given in clockwise order seen from the front.
@@ -419,24 +421,37 @@ void MeshBuilder::Append(Mesh& into, const Mesh& part, const Matrix4x4& transfor
                        inverse(0, 2) * n.x + inverse(1, 2) * n.y + inverse(2, 2) * n.z}
             .Normalized();
     };
-    const auto base = static_cast<std::uint32_t>(into.Vertices.size());
     // The transform is affine, so points need no perspective divide.
     const auto pointOf = [&](Vector3 p) {
         return Vector3{transform(0, 0) * p.x + transform(0, 1) * p.y + transform(0, 2) * p.z + transform(0, 3),
                        transform(1, 0) * p.x + transform(1, 1) * p.y + transform(1, 2) * p.z + transform(1, 3),
                        transform(2, 0) * p.x + transform(2, 1) * p.y + transform(2, 2) * p.z + transform(2, 3)};
     };
-    for (std::size_t i = 0; i < part.Vertices.size(); ++i) {
-        into.Vertices.push_back(pointOf(part.Vertices[i]));
-        into.Normals.push_back(i < part.Normals.size() ? normalOf(part.Normals[i]) : Vector3::Up());
-        into.Uvs.push_back(i < part.Uvs.size() ? part.Uvs[i] : Vector2{});
+    // Merged meshes grow by many parts: room is made by doubling, then every element is written in place.
+    const auto grow = [](auto& items, std::size_t size) {
+        if (items.capacity() < size) items.reserve(std::max(size, items.capacity() * 2));
+        items.resize(size);
+    };
+    const std::size_t base = into.Vertices.size();
+    const std::size_t count = part.Vertices.size();
+    grow(into.Vertices, base + count);
+    grow(into.Normals, base + count);
+    grow(into.Uvs, base + count);
+    for (std::size_t i = 0; i < count; ++i) {
+        into.Vertices[base + i] = pointOf(part.Vertices[i]);
+        into.Normals[base + i] = i < part.Normals.size() ? normalOf(part.Normals[i]) : Vector3::Up();
+        into.Uvs[base + i] = i < part.Uvs.size() ? part.Uvs[i] : Vector2{};
     }
-    for (std::size_t t = 0; t + 2 < part.Indices.size(); t += 3) {
-        const std::uint32_t a = base + part.Indices[t];
-        const std::uint32_t b = base + part.Indices[t + 1];
-        const std::uint32_t c = base + part.Indices[t + 2];
-        if (determinant < 0.0f) AddTriangle(into, a, c, b);
-        else AddTriangle(into, a, b, c);
+    const std::size_t firstIndex = into.Indices.size();
+    const std::size_t indices = part.Indices.size() / 3 * 3;
+    grow(into.Indices, firstIndex + indices);
+    const auto offset = static_cast<std::uint32_t>(base);
+    for (std::size_t t = 0; t < indices; t += 3) {
+        // A mirroring transform turns the winding round; swapping two corners turns it back.
+        const bool mirrored = determinant < 0.0f;
+        into.Indices[firstIndex + t] = offset + part.Indices[t];
+        into.Indices[firstIndex + t + 1] = offset + part.Indices[mirrored ? t + 2 : t + 1];
+        into.Indices[firstIndex + t + 2] = offset + part.Indices[mirrored ? t + 1 : t + 2];
     }
 }
 

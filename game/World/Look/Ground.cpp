@@ -96,24 +96,22 @@ struct FlatSegment {
     float HeightAt(float t) const { return FromHeight + (ToHeight - FromHeight) * t; }
 };
 
-// The far ground only needs the track's rough course: runs of up to this many joined segments of one
-// track go as one chord. Runs restart where a track does, so they are the same whichever locations
-// are near.
-constexpr std::size_t FarRun = 8;
-
-struct FarPiece {
+// Runs of up to `run` joined segments of one track and kind as one chord each, with the length of track
+// it stands for: the far ground needs only the track's rough course. Runs restart where a track does, so
+// they are the same whichever locations are near.
+struct Piece {
     GroundSegment Chord;
-    float Length;  // of the track it stands for
+    float Length;
 };
 
-std::vector<FarPiece> FarPieces(std::span<const GroundSegment> segments) {
-    std::vector<FarPiece> pieces;
+std::vector<Piece> Pieces(std::span<const GroundSegment> segments, std::size_t run) {
+    std::vector<Piece> pieces;
     std::size_t inRun = 0;
     for (std::size_t i = 0; i < segments.size(); ++i) {
         const GroundSegment& s = segments[i];
         const float length = Vector2::Distance({s.From.x, s.From.z}, {s.To.x, s.To.z});
-        const bool joined = i > 0 && inRun < FarRun && segments[i - 1].Location == s.Location &&
-                            segments[i - 1].To.ExactlyEquals(s.From);
+        const bool joined = i > 0 && inRun < run && segments[i - 1].Location == s.Location &&
+                            segments[i - 1].Kind == s.Kind && segments[i - 1].To.ExactlyEquals(s.From);
         if (joined) {
             pieces.back().Chord.To = s.To;
             pieces.back().Length += length;
@@ -125,6 +123,8 @@ std::vector<FarPiece> FarPieces(std::span<const GroundSegment> segments) {
     }
     return pieces;
 }
+
+constexpr std::size_t FarRun = 8;
 
 // The cells of a grid (origin, cell size, columns by rows of vertices) within reach of a segment.
 struct Window {
@@ -170,7 +170,7 @@ Ground::Ground(std::span<const GroundSegment> segments, std::span<const GroundLo
     std::vector<float> coarseNearest(coarseVertices, std::numeric_limits<float>::max());  // squared
     std::vector<int> coarseOwner(coarseVertices, NoOwner);
     const float farReach = Reach + 2.0f * CoarseCell;
-    for (const FarPiece& piece : FarPieces(segments)) {
+    for (const Piece& piece : Pieces(segments, FarRun)) {
         const GroundSegment& s = piece.Chord;
         const FlatSegment flat(s);
         const Window w = WindowOf(s, farReach, coarseOrigin, CoarseCell, coarseColumns, coarseRows);
@@ -225,22 +225,50 @@ Ground::Ground(std::span<const GroundSegment> segments, std::span<const GroundLo
     }
     for (float& d : nearDistance) d = std::sqrt(d);
 
-    _heights.resize(vertices);
-    _shades.resize(vertices);
-    _trackDistance = nearDistance;
+    // Whose each vertex is (the nearest track's location), and so whose each cell is.
     std::vector<int> vertexOwner(vertices, NoOwner);
+    const auto coarseCoordinates = [&](int c, int r) {
+        return Vector2{(_origin.x + static_cast<float>(c) * CellSize - coarseOrigin.x) / CoarseCell,
+                       (_origin.y + static_cast<float>(r) * CellSize - coarseOrigin.y) / CoarseCell};
+    };
     for (int r = 0; r < _rows; ++r) {
         for (int c = 0; c < _columns; ++c) {
+            const std::size_t at = Vertex(c, r);
+            if (const GroundSegment* s = nearSegment[at]) {
+                vertexOwner[at] = s->Location;
+                continue;
+            }
+            const Vector2 g = coarseCoordinates(c, r);
+            const std::size_t nearestCoarse = coarseAt(static_cast<int>(std::lround(g.x)), static_cast<int>(std::lround(g.y)));
+            if (coarseNearest[nearestCoarse] <= Reach * Reach) vertexOwner[at] = coarseOwner[nearestCoarse];
+        }
+    }
+    std::vector<std::uint8_t> owned(static_cast<std::size_t>(_columns - 1) * static_cast<std::size_t>(_rows - 1), 0);
+    for (int r = 0; r + 1 < _rows; ++r)
+        for (int c = 0; c + 1 < _columns; ++c)
+            owned[static_cast<std::size_t>(r) * static_cast<std::size_t>(_columns - 1) + static_cast<std::size_t>(c)] =
+                vertexOwner[Vertex(c, r)] == owner ? 1 : 0;
+    _area = GroundArea(_origin, CellSize, _columns - 1, _rows - 1, std::move(owned));
+
+    // Heights only where this location's cells need them.
+    _heights.assign(vertices, 0.0f);
+    _shades.assign(vertices, 0.5f);
+    _trackDistance = nearDistance;
+    const auto corner = [&](int c, int r) {
+        return c >= 0 && r >= 0 && c < _columns - 1 && r < _rows - 1 && _area.CellOwned(c, r);
+    };
+    for (int r = 0; r < _rows; ++r) {
+        for (int c = 0; c < _columns; ++c) {
+            if (!corner(c, r) && !corner(c - 1, r) && !corner(c, r - 1) && !corner(c - 1, r - 1)) continue;
             const std::size_t at = Vertex(c, r);
             const float x = _origin.x + static_cast<float>(c) * CellSize;
             const float z = _origin.y + static_cast<float>(r) * CellSize;
             // The far values between the four coarse vertices round this one.
-            const float gx = (x - coarseOrigin.x) / CoarseCell;
-            const float gz = (z - coarseOrigin.y) / CoarseCell;
-            const int cc = static_cast<int>(std::floor(gx));
-            const int cr = static_cast<int>(std::floor(gz));
-            const float tx = gx - static_cast<float>(cc);
-            const float tz = gz - static_cast<float>(cr);
+            const Vector2 g = coarseCoordinates(c, r);
+            const int cc = static_cast<int>(std::floor(g.x));
+            const int cr = static_cast<int>(std::floor(g.y));
+            const float tx = g.x - static_cast<float>(cc);
+            const float tz = g.y - static_cast<float>(cr);
             const auto bilinear = [&](const std::vector<double>& sum) {
                 const float a = coarseValue(sum, coarseAt(cc, cr)) * (1.0f - tx) + coarseValue(sum, coarseAt(cc + 1, cr)) * tx;
                 const float b = coarseValue(sum, coarseAt(cc, cr + 1)) * (1.0f - tx) + coarseValue(sum, coarseAt(cc + 1, cr + 1)) * tx;
@@ -253,7 +281,6 @@ Ground::Ground(std::span<const GroundSegment> segments, std::span<const GroundLo
             const float natural = level + relief * Hills(x, z, fine) * SmoothStep(0.0f, NearReach * 0.7f, d);
             float height = natural;
             if (const GroundSegment* s = nearSegment[at]) {
-                vertexOwner[at] = s->Location;
                 const float waterLevel = s->Location >= 0 && static_cast<std::size_t>(s->Location) < locations.size()
                                              ? locations[static_cast<std::size_t>(s->Location)].WaterLevel
                                              : 0.0f;
@@ -267,21 +294,12 @@ Ground::Ground(std::span<const GroundSegment> segments, std::span<const GroundLo
                     beyond = natural + std::max(0.0f, waterLevel + ShoreHeight - natural) * (1.0f - SmoothStep(shaping.Blend, NearReach, d));
                 }
                 height = bed + (beyond - bed) * SmoothStep(shaping.Flat, shaping.Blend, d);
-            } else {
-                const std::size_t nearestCoarse = coarseAt(static_cast<int>(std::lround(gx)), static_cast<int>(std::lround(gz)));
-                if (coarseNearest[nearestCoarse] <= Reach * Reach) vertexOwner[at] = coarseOwner[nearestCoarse];
             }
             _heights[at] = height;
             const float spread = std::max(relief, 4.0f);
             _shades[at] = std::clamp(0.5f + 0.5f * (height - level) / spread + 0.18f * fine, 0.02f, 0.98f);
         }
     }
-    std::vector<std::uint8_t> owned(static_cast<std::size_t>(_columns - 1) * static_cast<std::size_t>(_rows - 1), 0);
-    for (int r = 0; r + 1 < _rows; ++r)
-        for (int c = 0; c + 1 < _columns; ++c)
-            owned[static_cast<std::size_t>(r) * static_cast<std::size_t>(_columns - 1) + static_cast<std::size_t>(c)] =
-                vertexOwner[Vertex(c, r)] == owner ? 1 : 0;
-    _area = GroundArea(_origin, CellSize, _columns - 1, _rows - 1, std::move(owned));
 }
 
 bool Ground::Inside(float x, float z, int& column, int& row, float& fx, float& fz) const {
@@ -322,7 +340,15 @@ float Ground::TrackDistanceAt(float x, float z) const {
     int c = 0, r = 0;
     float fx = 0.0f, fz = 0.0f;
     if (!Inside(x, z, c, r, fx, fz)) return NearReach;
-    return _trackDistance[Vertex(c + (fx > 0.5f ? 1 : 0), r + (fz > 0.5f ? 1 : 0))];
+    // A corner q at d(q) from the track puts the point at least d(q) - |p - q| from it.
+    float atLeast = 0.0f;
+    for (const int dc : {0, 1}) {
+        for (const int dr : {0, 1}) {
+            const float gap = Vector2::Distance({fx, fz}, {static_cast<float>(dc), static_cast<float>(dr)}) * CellSize;
+            atLeast = std::max(atLeast, _trackDistance[Vertex(c + dc, r + dr)] - gap);
+        }
+    }
+    return atLeast;
 }
 
 std::vector<Ground::Tile> Ground::Tiles(float tileSize) const {

@@ -60,12 +60,13 @@ public:
     // The ground round the tracks of location `owner`.
     Ground(std::span<const GroundSegment> segments, std::span<const GroundLocation> locations, int owner);
 
-    // The height the ground's mesh shows at a point; the lowest edge of the area outside it.
+    // The height the ground's mesh shows at a point of this location's ground (elsewhere it means nothing).
     float HeightAt(float x, float z) const;
     // Whether the point lies on this location's part of the ground.
     bool Owns(float x, float z) const { return _area.Contains(x, z); }
     const GroundArea& Area() const { return _area; }
-    // Roughly how far the point lies from the nearest track, up to NearReach.
+    // A distance the point lies at least as far as from the nearest track (short of the truth by up to a
+    // cell's size), up to NearReach.
     float TrackDistanceAt(float x, float z) const;
 
     struct Tile {

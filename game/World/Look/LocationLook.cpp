@@ -35,11 +35,12 @@ using engine::Vector3;
 namespace {
 
 constexpr float ChunkLength = 96.0f;       // track pieces merge into meshes of about this length
-constexpr float RingSpacing = 24.0f;
-constexpr float AcceleratorRingSpacing = 12.0f;
+constexpr float RingSpacing = 30.0f;
+constexpr float AcceleratorRingSpacing = 15.0f;
 constexpr float PillarSpacing = 30.0f;
 constexpr float PillarTop = 1.5f;          // below the rails: under the tube's glass
 constexpr float WaterHalfWidth = 105.0f;   // inside the shore the ground makes round a lake
+constexpr float ShoreClearance = 3.0f;     // how far above the water a track leaves the lake
 // Locations whose tracks come this near another's shape its ground too.
 constexpr float GroundNeighbourhood = Ground::Reach + Ground::NearReach + 200.0f;
 
@@ -49,9 +50,10 @@ bool Has(const std::vector<int>& sections, int section) {
 
 bool HasWater(const TrackDescription& track) { return !track.Water.empty(); }
 
-// The kind of ground under a track point of a section, the same for the ground and for the water.
+// The kind of ground under a track point of a section, the same for the ground and for the water. A
+// track that dives keeps the lake round it until it runs clear of the shore.
 GroundKind KindOf(const TrackDescription& track, int section, float height, float waterLevel) {
-    if (Has(track.Water, section) || (HasWater(track) && height < waterLevel)) return GroundKind::Water;
+    if (Has(track.Water, section) || (HasWater(track) && height < waterLevel + ShoreClearance)) return GroundKind::Water;
     if (Has(track.Airspace, section)) return GroundKind::Airspace;
     return GroundKind::Track;
 }
@@ -245,8 +247,11 @@ private:
                 TrackMeshes::AddBed(frames, a, _meshes.At(LookSurface::TrackBed, Middle(frames)));
                 if (span.Tube) {
                     TrackMeshes::AddDeck(frames, painted);
+                    // Under water the lake's surface tints the tube; glass too would be drawn over the water.
+                    const bool submerged = track && HasWater(*track) &&
+                                           Middle(frames).y + TubeMeshes::CentreHeight < _description.WaterLevel;
                     const LookSurface glass = span.Tube->IsAccelerator ? LookSurface::AcceleratorGlass : LookSurface::Glass;
-                    MeshBuilder::Append(_meshes.At(glass, Middle(frames)), TubeMeshes::Glass(frames));
+                    if (!submerged) MeshBuilder::Append(_meshes.At(glass, Middle(frames)), TubeMeshes::Glass(frames));
                 } else {
                     TrackMeshes::AddBallast(frames, painted);
                 }

@@ -53,8 +53,8 @@ LookMaterials LookMaterials::Make(const LocationLookSettings& look, std::shared_
     bed->MainTexture = TrackMeshes::BedTexture();
     bed->TextureScale = {1.0f, 1.0f / TrackMeshes::SleeperSpacing};
     set(LookSurface::TrackBed, std::move(bed));
-    set(LookSurface::Glass, MakeMaterial("Glass", {0.45f, 0.8f, 1.0f, 0.34f}, true));
-    set(LookSurface::AcceleratorGlass, MakeMaterial("AcceleratorGlass", {1.0f, 0.62f, 0.22f, 0.36f}, true));
+    set(LookSurface::Glass, MakeMaterial("Glass", {0.45f, 0.8f, 1.0f, 0.42f}, true));
+    set(LookSurface::AcceleratorGlass, MakeMaterial("AcceleratorGlass", {1.0f, 0.62f, 0.22f, 0.45f}, true));
     // Brighter than any light makes it, so the rings glow on every side.
     set(LookSurface::Glow, MakeMaterial("Glow", {2.6f, 1.6f, 0.45f}, false));
     set(LookSurface::Water, MakeMaterial("Water", look.WaterColor, true));

@@ -22,15 +22,15 @@ void AddPart(Mesh& into, Mesh part, Swatch swatch, Vector3 at, Quaternion rotati
     MeshBuilder::Append(into, part, Matrix4x4::TRS(at, rotation, scale));
 }
 
-// How far from the track each kind keeps, so nothing stands in a train's way or in a tube.
+// How far from the track each kind keeps its middle: its own reach and room beside the train and its tube.
 float Clearance(SceneryKind kind) {
     switch (kind) {
-        case SceneryKind::House: return 28.0f;
-        case SceneryKind::Rock: return 14.0f;
+        case SceneryKind::House: return 30.0f;
+        case SceneryKind::Rock: return 20.0f;
         case SceneryKind::Pine:
         case SceneryKind::Tree: break;
     }
-    return 16.0f;
+    return 20.0f;
 }
 
 // Trees grow in groves and rocks lie in heaps; houses stand alone.
@@ -46,7 +46,7 @@ int GroupSize(SceneryKind kind) {
 
 constexpr float GroupRadius = 30.0f;
 constexpr int AttemptsPerPiece = 4;
-constexpr float Spread = 260.0f;  // how far from its track point a piece may stand
+constexpr float Spread = 220.0f;  // how far from its track point a piece may stand
 
 }  // namespace
 
@@ -55,16 +55,16 @@ Mesh Scenery::Shape(SceneryKind kind, engine::Random& random) {
     switch (kind) {
         case SceneryKind::Pine: {
             const float height = random.Range(12.0f, 24.0f);
-            AddPart(mesh, MeshBuilder::Cone(height * 0.04f, height * 0.4f, 5), Swatch::Trunk, {0.0f, height * 0.2f, 0.0f});
+            AddPart(mesh, MeshBuilder::Cone(height * 0.04f, height * 0.4f, 4), Swatch::Trunk, {0.0f, height * 0.2f, 0.0f});
             // Two tiers of needles, the upper one narrower.
-            AddPart(mesh, MeshBuilder::Cone(height * 0.28f, height * 0.55f, 7), Swatch::PineNeedles, {0.0f, height * 0.47f, 0.0f});
-            AddPart(mesh, MeshBuilder::Cone(height * 0.2f, height * 0.45f, 7), Swatch::PineNeedles, {0.0f, height * 0.77f, 0.0f});
+            AddPart(mesh, MeshBuilder::Cone(height * 0.28f, height * 0.55f, 6), Swatch::PineNeedles, {0.0f, height * 0.47f, 0.0f});
+            AddPart(mesh, MeshBuilder::Cone(height * 0.2f, height * 0.45f, 6), Swatch::PineNeedles, {0.0f, height * 0.77f, 0.0f});
             break;
         }
         case SceneryKind::Tree: {
             const float height = random.Range(8.0f, 15.0f);
             const float crown = height * random.Range(0.32f, 0.42f);
-            AddPart(mesh, MeshBuilder::Cone(height * 0.05f, height * 0.8f, 5), Swatch::Trunk, {0.0f, height * 0.4f, 0.0f});
+            AddPart(mesh, MeshBuilder::Cone(height * 0.05f, height * 0.8f, 4), Swatch::Trunk, {0.0f, height * 0.4f, 0.0f});
             AddPart(mesh, MeshBuilder::Icosahedron(crown), Swatch::Leaves, {0.0f, height * 0.6f + crown * 0.6f, 0.0f},
                     Quaternion::Euler(0.0f, random.Range(0.0f, 360.0f), 0.0f), {1.0f, random.Range(0.9f, 1.25f), 1.0f});
             break;

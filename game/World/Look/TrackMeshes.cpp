@@ -18,9 +18,9 @@ using engine::Vector3;
 
 namespace {
 
-// A flat-bottomed rail, its head's top on the frame's origin.
-constexpr std::array<Vector2, 8> RailProfile = {{{-0.09f, -0.2f}, {0.09f, -0.2f}, {0.035f, -0.12f}, {0.07f, -0.09f},
-                                                 {0.07f, 0.0f}, {-0.07f, 0.0f}, {-0.07f, -0.09f}, {-0.035f, -0.12f}}};
+// A flat-bottomed rail, its head's top on the frame's origin: foot, web and head in six sides.
+constexpr std::array<Vector2, 6> RailProfile = {{{-0.09f, -0.2f}, {0.09f, -0.2f}, {0.03f, -0.11f}, {0.07f, 0.0f},
+                                                 {-0.07f, 0.0f}, {-0.03f, -0.11f}}};
 constexpr std::array<Vector2, 4> BallastProfile = {{{-2.5f, -TrackMeshes::BedDepth - 0.1f}, {2.5f, -TrackMeshes::BedDepth - 0.1f},
                                                     {1.7f, -0.3f}, {-1.7f, -0.3f}}};
 constexpr std::array<Vector2, 4> DeckProfile = {{{-1.9f, -0.5f}, {1.9f, -0.5f}, {1.9f, -0.34f}, {-1.9f, -0.34f}}};

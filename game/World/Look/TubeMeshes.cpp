@@ -16,7 +16,7 @@ using engine::Vector3;
 namespace {
 
 constexpr int Segments = 16;
-constexpr int RingSegments = 12;
+constexpr int RingSegments = 10;
 
 Vector3 AxisPoint(const SweepFrame& f) { return f.Position + f.Up * TubeMeshes::CentreHeight; }
 
@@ -31,9 +31,9 @@ Mesh TubeMeshes::Glass(const std::vector<SweepFrame>& frames) {
     std::vector<Vector3> axis;
     axis.reserve(frames.size());
     for (const SweepFrame& f : frames) axis.push_back(AxisPoint(f));
-    Mesh glass = MeshBuilder::Tube(axis, Radius, Segments);
-    MeshBuilder::Append(glass, MeshBuilder::Flipped(glass));
-    return glass;
+    // Only the outside: from inside a tube the glass tints the whole view alike, and a software renderer
+    // would pay for blending every pixel of it.
+    return MeshBuilder::Tube(axis, Radius, Segments);
 }
 
 void TubeMeshes::AddRings(const std::vector<SweepFrame>& frames, bool accelerator, Mesh& into) {

@@ -11,7 +11,7 @@ public:
     static constexpr float Radius = 3.4f;        // wide enough for every train, banked
     static constexpr float CentreHeight = 2.0f;  // the tube's axis above the rail tops
 
-    // Glass seen from outside and from inside, through the track's frames.
+    // The glass's outside, through the track's frames.
     static engine::Mesh Glass(const std::vector<engine::SweepFrame>& frames);
     // A ring round the glass at each frame; accelerator tubes carry wider rings.
     static void AddRings(const std::vector<engine::SweepFrame>& frames, bool accelerator, engine::Mesh& into);

@@ -124,13 +124,14 @@ TEST_P(ConfigErrors, NameTheFileTheMemberAndTheReason) {
     EXPECT_EQ(error, folder.Path() + "/" + c.expected);
 }
 
-// A valid tasks asset with one member's value replaced by the text value (which may be no JSON a
-// parser would take).
+// A valid tasks asset with one member's value replaced.
 std::string TasksAsset(const std::string& member, const std::string& value) {
-    const engine::Json json = engine::ToJson(TasksConfig{});
-    const std::string from = "\"" + member + "\":" + json.at(member).dump();
+    // The value goes in as text: some (1e400) are no number the library can hold.
+    engine::Json json = engine::ToJson(TasksConfig{});
+    json[member] = 0;
     std::string text = json.dump();
-    text.replace(text.find(from), from.size(), "\"" + member + "\":" + value);
+    const std::string placed = "\"" + member + "\":0";
+    text.replace(text.find(placed), placed.size(), "\"" + member + "\":" + value);
     return text;
 }
 // A valid locations asset with one location's start weight given.

@@ -1,13 +1,15 @@
 // The locked locations on the map: lock or cost by the unlock rule, and buying one for gold.
 #include "Controllers/MainController.h"
 #include "UI/MainMenu/BuyLocationWindowView.h"
-#include "UI/MainMenu/LocationAreaView.h"
+#include "UI/MainMenu/MapGroundView.h"
 #include "UI/MainMenu/LocationButtonView.h"
 #include "UI/MainMenu/MainMenuView.h"
 #include "UI/MainMenu/MapView.h"
 #include "UI/NoEnoughResourcesWindowView.h"
 #include "engine/GameObject.h"
 #include "engine/MeshRenderer.h"
+#include "engine/Transform.h"
+#include "UI/MapStationView.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include <gtest/gtest.h>
@@ -77,9 +79,20 @@ TEST_F(LocationButtons, ExactlyTheCostBuysTheLocationAndTheOthersFollowAtOnce) {
     EXPECT_EQ(State("loc_02"), Shows::Nothing);
     EXPECT_EQ(State("loc_03"), Shows::Cost);
     EXPECT_EQ(State("loc_04"), Shows::Cost);
-    const auto* ground = Map().LocationsObject->GetScene()->Find("Map/Grounds/loc_02");
-    ASSERT_NE(ground, nullptr);
-    EXPECT_EQ(ground->GetComponent<engine::MeshRenderer>()->SharedMaterial, ground->GetComponent<LocationAreaView>()->UnlockedMaterial);
+}
+
+TEST_F(LocationButtons, ABoughtLocationsGroundTakesItsOwnColourAtOnce) {
+    const MapGroundView& ground = *Engine->Scenes().ActiveScene().FindObjectOfType<MapGroundView>();
+    const engine::Vector3 station = Station("st_06").Transform().Position();  // in loc_02
+    const engine::Vector2 at{station.x, station.z};
+    EXPECT_EQ(ground.ColourAt(at), ground.LockedColor);
+    const auto before = ground.Picture();
+    SetGold(1000);
+    Button("loc_02").OnClick();
+    BuyWindow().BuyLocation();
+    EXPECT_EQ(ground.ColourAt(at), ground.Grounds[1].UnlockedColor);
+    EXPECT_NE(ground.Picture(), before) << "painted again";
+    EXPECT_EQ(ground.GameObject().GetComponent<engine::MeshRenderer>()->SharedMaterial->MainTexture, ground.Picture());
 }
 
 TEST_F(LocationButtons, OneGoldShortOpensTheNotEnoughWindowAndTakesNothing) {

@@ -213,7 +213,7 @@ namespace {
 
 struct Playing : ::testing::Test, shell_test::BootstrapFixture {};
 
-TEST_F(Playing, StartButtonLeadsThroughTheLoadingBarToTheWorldAndMenuButtonBack) {
+TEST_F(Playing, StartButtonLeadsThroughTheLoadingBarToTheWorldAndThePauseMenuBack) {
     StartGame();
     Frames(2);
     const TasksBoardView* board = Engine->Scenes().ActiveScene().FindObjectOfType<TasksBoardView>();
@@ -228,7 +228,8 @@ TEST_F(Playing, StartButtonLeadsThroughTheLoadingBarToTheWorldAndMenuButtonBack)
     ASSERT_TRUE(MainController::Instance->WorldLoadingSettings);
     EXPECT_EQ(MainController::Instance->WorldLoadingSettings->Task, first);
 
-    Click("WorldScreen/MenuButton");
+    Click("WorldScreen/SafeArea/PauseButton");
+    Click("WorldScreen/PauseWindow/Frame/Body/MenuButton");
     Frames(1);
     EXPECT_EQ(ActiveScene(), GameScenes::MainMenu);
     Click("MainMenu/SafeArea/TrainsButton");

@@ -47,17 +47,20 @@ TEST_F(Escape, ClosesTheTopmostWindowOfTheMainMenuOneAtATime) {
     EXPECT_EQ(ActiveScene(), GameScenes::MainMenu) << "nothing more to close on the main menu";
 }
 
-TEST_F(Escape, OnAScreenWithAWayBackAnOpenWindowClosesBeforeTheScreenIsLeft) {
+TEST_F(Escape, InTheWorldAnOpenWindowClosesBeforeTheDrivePauses) {
     StartGame();
     Frames(2);
     Engine->Scenes().LoadScene(GameScenes::World);
     Frames(2);
     Engine->Scenes().FindObjectOfType<NoEnoughResourcesWindowView>(true)->Show(ResourceType::Diamond);
     Press();
-    EXPECT_EQ(ActiveScene(), GameScenes::World);
     EXPECT_FALSE(Find("WorldScreen/NoEnoughResourcesWindow")->ActiveSelf());
+    EXPECT_FALSE(Find("WorldScreen/PauseWindow")->ActiveSelf());
     Press();
-    EXPECT_EQ(ActiveScene(), GameScenes::MainMenu);
+    EXPECT_TRUE(Find("WorldScreen/PauseWindow")->ActiveSelf());
+    Press();
+    EXPECT_FALSE(Find("WorldScreen/PauseWindow")->ActiveSelf());
+    EXPECT_EQ(ActiveScene(), GameScenes::World);
 }
 
 }  // namespace

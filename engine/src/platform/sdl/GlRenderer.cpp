@@ -33,7 +33,8 @@ void main() {
 }
 )";
 
-constexpr const char* LitFragment = R"(#version 330 core
+// Taken twice: with TEXTURED 1 for surfaces with a picture, 0 for plain colours.
+constexpr const char* LitFragment = R"(
 in vec3 vWorld;
 in vec3 vNormal;
 in vec2 vUv;
@@ -48,7 +49,11 @@ uniform float uFogDensity;
 uniform vec3 uCameraPosition;
 out vec4 outColor;
 void main() {
+#if TEXTURED
     vec4 surface = texture(uTexture, vUv) * uColor;
+#else
+    vec4 surface = uColor;
+#endif
     float len = length(vNormal);
     vec3 n = len > 1e-6 ? vNormal / len : vec3(0.0, 1.0, 0.0);
     float diffuse = max(dot(n, -uLightDirection), 0.0);
@@ -259,10 +264,13 @@ GLint GlRenderer::Program::U(const char* name) {
 }
 
 GlRenderer::GlRenderer(std::optional<int> samples) {
-    _lit.Id = Link(LitVertex, LitFragment, "lit");
+    const std::string textured = std::string("#version 330 core\n#define TEXTURED 1\n") + LitFragment;
+    const std::string untextured = std::string("#version 330 core\n#define TEXTURED 0\n") + LitFragment;
+    _lit.Id = Link(LitVertex, textured.c_str(), "lit");
+    _litPlain.Id = Link(LitVertex, untextured.c_str(), "plain lit");
     _sky.Id = Link(SkyVertex, SkyFragment, "sky");
     _ui.Id = Link(UiVertex, UiFragment, "interface");
-    if (_lit.Id == 0 || _sky.Id == 0 || _ui.Id == 0) return;
+    if (_lit.Id == 0 || _litPlain.Id == 0 || _sky.Id == 0 || _ui.Id == 0) return;
 
     glGenVertexArrays(1, &_emptyVao);
     glGenVertexArrays(1, &_uiVao);
@@ -311,7 +319,7 @@ GlRenderer::~GlRenderer() {
     if (_uiVbo) glDeleteBuffers(1, &_uiVbo);
     if (_uiVao) glDeleteVertexArrays(1, &_uiVao);
     if (_emptyVao) glDeleteVertexArrays(1, &_emptyVao);
-    for (const GLuint p : {_lit.Id, _sky.Id, _ui.Id})
+    for (const GLuint p : {_lit.Id, _litPlain.Id, _sky.Id, _ui.Id})
         if (p) glDeleteProgram(p);
 }
 
@@ -536,34 +544,47 @@ void GlRenderer::DrawWorld(const RenderFrame& frame, int width, int height) {
     glFrontFace(GL_CW);
     glCullFace(GL_BACK);
 
-    glUseProgram(_lit.Id);
-    glUniformMatrix4fv(_lit.U("uView"), 1, GL_FALSE, camera.View.m.data());
-    glUniformMatrix4fv(_lit.U("uProjection"), 1, GL_FALSE, camera.Projection.m.data());
+    // The frame's uniforms go to both lit programs; each item then takes the one its material needs.
     const Vector3 lightDirection = frame.Light.Direction.Normalized();
-    glUniform3f(_lit.U("uLightDirection"), lightDirection.x, lightDirection.y, lightDirection.z);
     const RenderLight& light = frame.Light;
-    glUniform3f(_lit.U("uLightColor"), light.LightColor.r * light.Intensity, light.LightColor.g * light.Intensity,
-                light.LightColor.b * light.Intensity);
     const Color ambient = frame.Settings.AmbientLight;
-    glUniform3f(_lit.U("uAmbient"), ambient.r, ambient.g, ambient.b);
-    glUniform1i(_lit.U("uFog"), frame.Settings.Fog ? 1 : 0);
-    glUniform3f(_lit.U("uFogColor"), frame.Settings.FogColor.r, frame.Settings.FogColor.g, frame.Settings.FogColor.b);
-    glUniform1f(_lit.U("uFogDensity"), frame.Settings.FogDensity);
-    glUniform3f(_lit.U("uCameraPosition"), camera.Position.x, camera.Position.y, camera.Position.z);
-    glUniform1i(_lit.U("uTexture"), 0);
+    for (Program* program : {&_lit, &_litPlain}) {
+        Program& p = *program;
+        glUseProgram(p.Id);
+        glUniformMatrix4fv(p.U("uView"), 1, GL_FALSE, camera.View.m.data());
+        glUniformMatrix4fv(p.U("uProjection"), 1, GL_FALSE, camera.Projection.m.data());
+        glUniform3f(p.U("uLightDirection"), lightDirection.x, lightDirection.y, lightDirection.z);
+        glUniform3f(p.U("uLightColor"), light.LightColor.r * light.Intensity, light.LightColor.g * light.Intensity,
+                    light.LightColor.b * light.Intensity);
+        glUniform3f(p.U("uAmbient"), ambient.r, ambient.g, ambient.b);
+        glUniform1i(p.U("uFog"), frame.Settings.Fog ? 1 : 0);
+        glUniform3f(p.U("uFogColor"), frame.Settings.FogColor.r, frame.Settings.FogColor.g, frame.Settings.FogColor.b);
+        glUniform1f(p.U("uFogDensity"), frame.Settings.FogDensity);
+        glUniform3f(p.U("uCameraPosition"), camera.Position.x, camera.Position.y, camera.Position.z);
+        glUniform1i(p.U("uTexture"), 0);
+    }
     glActiveTexture(GL_TEXTURE0);
 
     static const Material plain;
+    Program* current = &_litPlain;
     const auto drawItem = [&](const RenderItem& item) {
         const GpuMesh* gpu = MeshFor(item.MeshData);
         const Material& material = item.SurfaceMaterial ? *item.SurfaceMaterial : plain;
-        glUniformMatrix4fv(_lit.U("uModel"), 1, GL_FALSE, item.LocalToWorld.m.data());
+        // A surface without a picture skips the texture lookup, the dearest part of a software pixel.
+        Program& p = material.MainTexture ? _lit : _litPlain;
+        if (&p != current) {
+            glUseProgram(p.Id);
+            current = &p;
+        }
+        glUniformMatrix4fv(p.U("uModel"), 1, GL_FALSE, item.LocalToWorld.m.data());
         const std::array<float, 9> normal = NormalMatrix(item.LocalToWorld);
-        glUniformMatrix3fv(_lit.U("uNormalMatrix"), 1, GL_FALSE, normal.data());
-        glUniform4f(_lit.U("uColor"), material.Color.r, material.Color.g, material.Color.b,
+        glUniformMatrix3fv(p.U("uNormalMatrix"), 1, GL_FALSE, normal.data());
+        glUniform4f(p.U("uColor"), material.Color.r, material.Color.g, material.Color.b,
                     material.Transparent ? material.Color.a : 1.0f);
-        glUniform2f(_lit.U("uTextureScale"), material.TextureScale.x, material.TextureScale.y);
-        glBindTexture(GL_TEXTURE_2D, TextureFor(material.MainTexture));
+        if (material.MainTexture) {
+            glUniform2f(p.U("uTextureScale"), material.TextureScale.x, material.TextureScale.y);
+            glBindTexture(GL_TEXTURE_2D, TextureFor(material.MainTexture));
+        }
         glBindVertexArray(gpu->Vao);
         glDrawElements(GL_TRIANGLES, gpu->IndexCount, GL_UNSIGNED_INT, nullptr);
     };
@@ -598,7 +619,7 @@ void GlRenderer::DrawWorld(const RenderFrame& frame, int width, int height) {
     // The sky after the opaque world, behind it: only the pixels the world left are shaded.
     if (frame.Settings.Skybox) {
         DrawSky(frame);
-        glUseProgram(_lit.Id);
+        glUseProgram(current->Id);
     }
     std::stable_sort(blended.begin(), blended.end(),
                      [](const Placed& a, const Placed& b) { return a.Distance > b.Distance; });

@@ -110,7 +110,8 @@ private:
     void DropUnusedLayouts();
 
     bool _ready = false;
-    Program _lit;
+    Program _lit;       // surfaces with a texture
+    Program _litPlain;  // surfaces of a plain colour
     Program _sky;
     Program _ui;
     GLuint _emptyVao = 0;

@@ -1,0 +1,52 @@
+// The map's land, painted into one picture on one flat quad: each location's ground in its own colour,
+// or grey while it is locked, and a sandy shore round them all; painted again whenever the locations
+// change. One picture draws far faster than the many small triangles a traced coast would take.
+#pragma once
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "engine/Behaviour.h"
+#include "engine/Texture.h"
+#include "engine/Vector.h"
+
+class MapGroundView : public engine::Behaviour {
+public:
+    // Values on a grid of corners over the ground, positive inside, read between corners bilinearly.
+    struct Ground {
+        std::string LocationId;
+        engine::Color UnlockedColor;
+        std::vector<float> Values;
+    };
+
+    engine::Vector2 Origin;  // the grid's first corner (smallest x and z)
+    float Cell = 1.0f;
+    int Columns = 0;  // corners along x
+    int Rows = 0;     // corners along z
+    std::vector<Ground> Grounds;
+    std::vector<float> ShoreValues;
+    engine::Color LockedColor;
+    engine::Color ShoreColor;
+    int TexelsPerCell = 1;
+
+    // Paints the picture from the locations' state and puts it on the quad.
+    void UpdateView();
+    // What the picture shows at a point of the ground (x, z), alpha 0 for the sea.
+    engine::Color ColourAt(engine::Vector2 point) const;
+    const std::shared_ptr<const engine::Texture>& Picture() const { return _picture; }
+
+protected:
+    // The registry exists from the first Start on, not yet when the scene's objects wake.
+    void Start() override;
+    void OnDisable() override;
+
+private:
+    float ValueAt(const std::vector<float>& values, engine::Vector2 point) const;
+    // The colour of a point from its shore value and the value of the ground that owns it (none: past the end).
+    engine::Color Blend(float shoreValue, float groundValue, std::size_t owner) const;
+
+    std::shared_ptr<const engine::Texture> _picture;
+    std::vector<bool> _unlocked;  // of each ground, as last painted
+    bool _listening = false;
+};

@@ -1,0 +1,70 @@
+// The route-complete window.
+#include "UI/World/RouteCompleteWindowView.h"
+
+#include <algorithm>
+#include <limits>
+
+#include "Controllers/WorldController.h"
+#include "UI/UIAdsView.h"
+#include "UI/World/RouteEndRewardItem.h"
+#include "UI/World/WorldView.h"
+#include "engine/GameObject.h"
+#include "engine/ReferenceMap.h"
+
+namespace {
+
+// Sums and multiples of the reward are worked out wider and held at the ends of 32 bits.
+std::int32_t Held(std::int64_t amount) {
+    return static_cast<std::int32_t>(std::clamp<std::int64_t>(amount, std::numeric_limits<std::int32_t>::min(),
+                                                              std::numeric_limits<std::int32_t>::max()));
+}
+
+}  // namespace
+
+void RouteCompleteWindowView::Show(std::int32_t goldByStationCount, std::int32_t goldByTaskCount,
+                                   std::int32_t diamondsCount, bool isTask) {
+    if (!_itemsFound) {
+        _itemsFound = true;
+        items = GameObject().GetComponentsInChildren<RouteEndRewardItem>(true);
+    }
+    _goldByStationCount = goldByStationCount;
+    _goldByTaskCount = goldByTaskCount;
+    _diamondsCount = diamondsCount;
+    UpdateReward(goldByStationCount, goldByTaskCount, diamondsCount);
+    if (AgainButtonObject) AgainButtonObject->SetActive(!isTask);
+    if (ShowAdsButtonObject)
+        ShowAdsButtonObject->SetActive(std::int64_t{goldByStationCount} + goldByTaskCount + diamondsCount > 0);
+    GameObject().SetActive(true);
+}
+
+void RouteCompleteWindowView::UpdateReward(std::int32_t goldByStationCount, std::int32_t goldByTaskCount,
+                                           std::int32_t diamondsCount) {
+    if (items.size() < 3) return;
+    items[0]->UpdateUI(goldByStationCount, 0, goldByStationCount > 0);
+    items[1]->UpdateUI(goldByTaskCount, diamondsCount, true);
+    items[1]->GameObject().SetActive(std::int64_t{goldByTaskCount} + diamondsCount > 0);
+    items[2]->UpdateUI(Held(std::int64_t{goldByStationCount} + goldByTaskCount), diamondsCount, false);
+}
+
+void RouteCompleteWindowView::ShowAdsButtonDown() {
+    PlayClickSound();
+    if (AdManager* ads = WorldView::Ads()) ads->ShowRewardedVideo(RewardPlacement);
+    if (AdsView) AdsView->Show([this] { TakeXResourcesForRoute(); });
+}
+
+void RouteCompleteWindowView::TakeXResourcesForRoute() {
+    IsShowAds = false;
+    UpdateReward(Held(std::int64_t{_goldByStationCount} * 3), Held(std::int64_t{_goldByTaskCount} * 3),
+                 Held(std::int64_t{_diamondsCount} * 3));
+    if (ShowAdsButtonObject) ShowAdsButtonObject->SetActive(false);
+    if (WorldController::Instance) WorldController::Instance->TakeResourcesForRoute(ExtraRewardFactor);
+}
+
+void RouteCompleteWindowView::RemapReferences(const engine::ReferenceMap& map) {
+    RouteEndWindowView::RemapReferences(map);
+    map.Remap(AdsView);
+    map.Remap(AgainButtonObject);
+    map.Remap(ShowAdsButtonObject);
+    map.Remap(rewardPanel);
+    map.RemapAll(items);
+}

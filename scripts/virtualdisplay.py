@@ -1,0 +1,32 @@
+"""A virtual X display (Xvfb) on a free display number, for the measures and the tests that need a
+window: `with VirtualDisplay(1280, 720) as display:` gives the DISPLAY value to use."""
+import os
+import shutil
+import subprocess
+
+
+class VirtualDisplay:
+    def __init__(self, width, height):
+        self.size = f"{width}x{height}x24"
+        self.server = None
+        self.name = None
+
+    def __enter__(self):
+        if not shutil.which("Xvfb"):
+            raise SystemExit("Xvfb is needed (scripts/install-deps.sh installs it)")
+        read_end, write_end = os.pipe()
+        self.server = subprocess.Popen(["Xvfb", "-displayfd", str(write_end), "-screen", "0", self.size, "-nolisten", "tcp"],
+                                       pass_fds=(write_end,), stderr=subprocess.DEVNULL)
+        os.close(write_end)
+        with os.fdopen(read_end, "rb") as pipe:
+            number = pipe.readline().strip()
+        if not number:
+            self.server.kill()
+            raise SystemExit("Xvfb did not start")
+        self.name = ":" + number.decode()
+        return self
+
+    def __exit__(self, *exc):
+        self.server.terminate()
+        self.server.wait()
+        return False

@@ -1,0 +1,109 @@
+// The driving screen as a player sees it, on a desktop window and on a phone held upright: the controls where
+// the thumbs are and clear of one another, the labels large enough to read, and each of the screen's states
+// (driving, the tube's slider, paused, the route complete) drawn where its widgets are.
+#include <gtest/gtest.h>
+
+#include "Controllers/MainController.h"
+#include "Controllers/TrainController.h"
+#include "Scenes/GameScenes.h"
+#include "UI/Kit/Palette.h"
+#include "UI/World/AccelerationByTubePanelView.h"
+#include "UI/World/PauseWindowView.h"
+#include "UI/World/WorldView.h"
+#include "engine/GameObject.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/Text.h"
+#include "engine/SceneManager.h"
+#include "engine/ui/Slider.h"
+#include "window/GameScreenFixture.h"
+
+using namespace windowtest;
+
+namespace {
+
+constexpr const char* Hud = "WorldScreen/SafeArea/";
+
+class WorldScreenShots : public ::testing::TestWithParam<WindowSize> {};
+
+TEST_P(WorldScreenShots, DrivingWithTheTubeSliderPausedAndAtTheEndOfTheRoute) {
+    const WindowSize size = GetParam();
+    GameScreen game(std::string("world-") + size.name, size.width, size.height);
+    if (!game.Ok()) GTEST_SKIP() << "no display";
+    MainController::Instance->WorldLoadingSettings = WorldLoadingSettings(std::string("st_04"), std::string("st_03"));
+    game.Engine().Scenes().LoadScene(GameScenes::World);
+    WorldView& view = *game.Engine().Scenes().FindObjectOfType<WorldView>();
+    view.SpeedSlider->SetValue(1.0f);
+    game.Frames(90);
+
+    const Image driving = game.Shot("driving");
+    ASSERT_TRUE(driving.Valid());
+    const engine::UiRect window{{0.0f, 0.0f}, {static_cast<float>(driving.Width), static_cast<float>(driving.Height)}};
+    const std::vector<std::string> controls{"PauseButton", "AccelerationBuffButton", "ResourcesPanel", "ProgressBar",
+                                            "SpeedSlider", "BrakeButton", "CameraButton"};
+    for (std::size_t i = 0; i < controls.size(); ++i) {
+        EXPECT_TRUE(Inside(game.Rect(Hud + controls[i]), window)) << controls[i];
+        for (std::size_t j = i + 1; j < controls.size(); ++j)
+            EXPECT_FALSE(Overlap(game.Rect(Hud + controls[i]), game.Rect(Hud + controls[j]))) << controls[i] << " " << controls[j];
+    }
+    // Under the thumbs: the throttle in the lower left quarter, the brake in the lower right.
+    const engine::UiRect throttle = game.Rect(std::string(Hud) + "SpeedSlider");
+    const engine::UiRect brake = game.Rect(std::string(Hud) + "BrakeButton");
+    EXPECT_LT(throttle.Max.x, window.Max.x / 2.0f);
+    EXPECT_LT(throttle.Min.y, window.Max.y / 4.0f);
+    EXPECT_GT(brake.Min.x, window.Max.x / 2.0f);
+    EXPECT_LT(brake.Max.y, window.Max.y / 2.0f);
+    EXPECT_LT(Distance(MainColor(driving, brake), Palette::Danger), 0.15f);
+    EXPECT_LT(Distance(MainColor(driving, game.Rect(std::string(Hud) + "SpeedSlider/Track/Fill")), Palette::Go), 0.15f);
+    // The distance and the speed are written, in letters at least a fiftieth of the window's height.
+    const engine::UiRect distance = game.Rect(std::string(Hud) + "DistanceToNextStationText");
+    EXPECT_GT(MarkedPixels(driving, distance), 40);
+    EXPECT_GT(view.DistanceToNextStationText->FontSize() *
+                  view.DistanceToNextStationText->GameObject().GetComponent<engine::RectTransform>()->OwningCanvas()->ScaleFactor(),
+              window.Max.y / 50.0f);
+    EXPECT_GT(MarkedPixels(driving, game.Rect(std::string(Hud) + "SpeedText")), 20);
+    EXPECT_GT(MarkedPixels(driving, game.Rect(std::string(Hud) + "ProgressBar")), 30);
+
+    view.ShowAccelerationByTubePanel();
+    view.StartAccelerationByTubeSlider();
+    game.Frames(20);
+    const Image tube = game.Shot("tube");
+    const engine::UiRect panel = game.Rect(std::string(Hud) + "AccelerationByTubePanel");
+    EXPECT_TRUE(Inside(panel, window));
+    EXPECT_FALSE(Overlap(panel, brake));
+    EXPECT_FALSE(Overlap(panel, throttle));
+    EXPECT_LT(Distance(MainColor(tube, game.Rect(std::string(Hud) + "AccelerationByTubePanel/AccelerateButton")),
+                       Palette::Diamond),
+              0.15f);
+    EXPECT_GT(MarkedPixels(tube, game.Rect(std::string(Hud) + "AccelerationByTubePanel/AccelerationSlider")), 30);
+    view.AccelerationByTubePanelView->Hide();
+
+    view.PauseScreenShow();
+    game.Frames(2);
+    const Image paused = game.Shot("paused");
+    const engine::UiRect pauseFrame = game.Rect("WorldScreen/PauseWindow/Frame");
+    EXPECT_TRUE(Inside(pauseFrame, window));
+    EXPECT_NEAR(pauseFrame.Center().x, window.Center().x, 2.0f);
+    EXPECT_LT(Distance(MainColor(paused, game.Rect("WorldScreen/PauseWindow/Frame/Body/ContinueButton")), Palette::Go), 0.15f);
+    EXPECT_GT(MarkedPixels(paused, game.Rect("WorldScreen/PauseWindow/Frame/TitleBar/Title")), 40);
+    view.PauseWindowView->ContinueButtonDown();
+
+    view.ShowRouteCompleteWindow(30, 500, 2, true);
+    game.Frames(2);
+    const Image complete = game.Shot("complete");
+    const engine::UiRect completeFrame = game.Rect("WorldScreen/RouteCompleteWindow/Frame");
+    EXPECT_TRUE(Inside(completeFrame, window));
+    EXPECT_NEAR(completeFrame.Center().x, window.Center().x, 2.0f);
+    EXPECT_LT(Distance(MainColor(complete, game.Rect("WorldScreen/RouteCompleteWindow/Frame/Body/ShowAdsButton")), Palette::Go),
+              0.15f);
+    for (const char* row : {"StationReward", "TaskReward", "TotalReward"})
+        EXPECT_GT(MarkedPixels(complete, game.Rect(std::string("WorldScreen/RouteCompleteWindow/Frame/Body/RewardPanel/") +
+                                                    row + "/GoldText")),
+                  10)
+            << row;
+}
+
+INSTANTIATE_TEST_SUITE_P(Sizes, WorldScreenShots,
+                         ::testing::Values(WindowSize{"wide", 1280, 720}, WindowSize{"tall", 330, 715}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+}  // namespace
