@@ -161,3 +161,52 @@ TEST_F(LocationTemplate, AGateOpenedTwicePlaysItsOpeningOnce) {
     gated->OpenGate();
     EXPECT_FALSE(gated->Animation->IsPlaying());  // played once
 }
+
+namespace {
+
+// The RotationZ of every way point of one track between two branches, as its markers give it.
+std::vector<float> TiltsAlong(engine::Vector3 from, engine::Vector3 via, engine::Vector3 to) {
+    const auto text = [](engine::Vector3 p) {
+        return "[" + std::to_string(p.x) + ", " + std::to_string(p.y) + ", " + std::to_string(p.z) + "]";
+    };
+    const std::string json = R"({"Step": 10, "GateLead": 30, "Locations": [{"Id": "a", "Stations": [],
+        "Branches": [{"Key": "f", "At": )" + text(from) + R"(}, {"Key": "t", "At": )" + text(to) + R"(}],
+        "Borders": [], "Tracks": [{"From": "f", "To": "t", "Via": [)" + text(via) + R"(]}]}], "Links": []})";
+    std::string error;
+    const auto world = WorldDescription::Parse(*engine::ParseJson(json), "tilt", &error);
+    if (!world) throw std::runtime_error(error);
+    const auto made = LocationTemplates::Build(world->Locations[0], world->Step, world->GateLead);
+    std::vector<float> tilts;
+    for (TubeView* tube : made->GetComponent<LocationView>()->LocalPathViews()[0]->TubeViews())
+        for (const WayPointPtr& point : tube->GetWayPoints()) tilts.push_back(point->RotationZ);
+    return tilts;
+}
+
+}  // namespace
+
+TEST(WayPointTilt, IsTheBankOfTheTurnWhicheverWayTheTrackRunsAndNoneOnAStraightSlope) {
+    // A right-hand bend run northwards, and the same bend turned round to run southwards.
+    const std::vector<float> north = TiltsAlong({0, 0, 0}, {20, 0, 100}, {110, 0, 150});
+    const std::vector<float> south = TiltsAlong({0, 0, 0}, {-20, 0, -100}, {-110, 0, -150});
+    ASSERT_EQ(north.size(), south.size());
+    EXPECT_LT(*std::min_element(north.begin(), north.end()), -0.02f);  // it leans into the bend
+    for (std::size_t k = 0; k < north.size(); ++k) EXPECT_NEAR(south[k], north[k], 1e-4f) << k;
+    // Straight up a slope, whichever way: no tilt.
+    for (const engine::Vector3 to : {engine::Vector3{0, 30, 200}, engine::Vector3{0, 30, -200}, engine::Vector3{200, -30, 0}}) {
+        for (const float tilt : TiltsAlong({0, 0, 0}, to * 0.5f, to)) EXPECT_NEAR(tilt, 0.0f, 1e-6f) << to.x << " " << to.z;
+    }
+}
+
+TEST(WayPointView, ReadsItsTiltFromItsOwnRotationAndItsPositionFromTheWorld) {
+    GameObject station("station");
+    station.Transform().SetLocalPosition({10.0f, 0.0f, 0.0f});
+    station.Transform().SetLocalEulerAngles({0.0f, 90.0f, 0.0f});
+    GameObject& end = station.CreateChild("end");
+    end.Transform().SetLocalPosition({0.0f, 0.0f, 5.0f});
+    auto& marker = end.AddComponent<WayPointView>();
+    EXPECT_EQ(marker.WayPoint()->RotationZ, 0.0f);  // the station's heading is not the marker's
+    EXPECT_NEAR(marker.WayPoint()->Position.x, 15.0f, 1e-4f);
+    end.Transform().SetLocalRotation(engine::Quaternion::Euler(0.0f, 0.0f, 10.0f));
+    EXPECT_EQ(marker.WayPoint()->RotationZ, end.Transform().LocalRotation().z);
+    EXPECT_NE(marker.WayPoint(), marker.WayPoint());  // a new one on every read
+}
