@@ -1,6 +1,9 @@
 // The location templates: every marker, volume and reference in place, and copies that refer to themselves.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cmath>
+
 #include "World/LocalPathView.h"
 #include "World/LocationTemplates.h"
 #include "World/LocationView.h"
@@ -147,6 +150,33 @@ TEST_F(LocationTemplate, ACopyRefersToItsOwnParts) {
     EXPECT_EQ(path.Tubes.size(), 2u);
 }
 
+TEST_F(LocationTemplate, AnUnderwaterSwitcherCoversTheWholeDiveUpToTheSurface) {
+    // The track dives in both sections; only the first is marked as water.
+    const auto switchers = made->GetComponentsInChildren<UnderwaterSwitcher>(true);
+    ASSERT_EQ(switchers.size(), 1u);
+    const auto& box = *switchers[0]->GameObject().GetComponent<engine::BoxCollider>();
+    const auto inside = [&box](engine::Vector3 world) {
+        const engine::Vector3 local = box.Transform().InverseTransformPoint(world) - box.Center;
+        const engine::Vector3 half = box.Size * 0.5f;
+        return std::fabs(local.x) <= half.x && std::fabs(local.y) <= half.y && std::fabs(local.z) <= half.z;
+    };
+    WayPointPtr deepest;
+    int under = 0;
+    for (TubeView* tube : made->GetComponent<LocationView>()->LocalPathViews()[0]->TubeViews()) {
+        for (const WayPointPtr& point : tube->GetWayPoints()) {
+            if (point->Position.y > -0.5f) continue;
+            ++under;
+            EXPECT_TRUE(inside(point->Position)) << point->Position.x;
+            if (!deepest || point->Position.y < deepest->Position.y) deepest = point;
+        }
+    }
+    EXPECT_GT(under, 8);
+    ASSERT_NE(deepest, nullptr);
+    const engine::Vector3 p = deepest->Position;
+    EXPECT_TRUE(inside({p.x, -0.1f, p.z}));
+    EXPECT_FALSE(inside({p.x, 0.1f, p.z}));  // above the surface
+}
+
 TEST_F(LocationTemplate, AGateOpenedTwicePlaysItsOpeningOnce) {
     GameObject& copy = engine.Scenes().Instantiate(*made);
     auto* gated = copy.Find("LocalPaths/s1-j/Tube01")->GetComponent<TubeWithGateView>();
@@ -192,7 +222,8 @@ TEST(WayPointTilt, IsTheBankOfTheTurnWhicheverWayTheTrackRunsAndNoneOnAStraightS
     EXPECT_LT(*std::min_element(north.begin(), north.end()), -0.02f);  // it leans into the bend
     for (std::size_t k = 0; k < north.size(); ++k) EXPECT_NEAR(south[k], north[k], 1e-4f) << k;
     // Straight up a slope, whichever way: no tilt.
-    for (const engine::Vector3 to : {engine::Vector3{0, 30, 200}, engine::Vector3{0, 30, -200}, engine::Vector3{200, -30, 0}}) {
+    const engine::Vector3 slopes[] = {{0, 30, 200}, {0, 30, -200}, {200, -30, 0}};
+    for (const engine::Vector3 to : slopes) {
         for (const float tilt : TiltsAlong({0, 0, 0}, to * 0.5f, to)) EXPECT_NEAR(tilt, 0.0f, 1e-6f) << to.x << " " << to.z;
     }
 }
