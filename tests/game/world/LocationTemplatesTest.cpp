@@ -4,6 +4,10 @@
 #include <algorithm>
 #include <cmath>
 
+#include "Configs/ConfigLoader.h"
+#include "Configs/GeneralSettingsConfig.h"
+#include "Configs/TrainsConfig.h"
+#include "Helpers/ValidateHelper.h"
 #include "World/LocalPathView.h"
 #include "World/LocationTemplates.h"
 #include "World/LocationView.h"
@@ -240,4 +244,39 @@ TEST(WayPointView, ReadsItsTiltFromItsOwnRotationAndItsPositionFromTheWorld) {
     end.Transform().SetLocalRotation(engine::Quaternion::Euler(0.0f, 0.0f, 10.0f));
     EXPECT_EQ(marker.WayPoint()->RotationZ, end.Transform().LocalRotation().z);
     EXPECT_NE(marker.WayPoint(), marker.WayPoint());  // a new one on every read
+}
+
+TEST(ShippedLocations, EveryGateOpensBeforeTheFastestTrainAndEveryWaterSectionDives) {
+    std::string error;
+    const auto world = WorldDescription::Load(WorldDescription::DefaultPath(), &error);
+    ASSERT_TRUE(world) << error;
+    const auto trains = LoadConfig<TrainsConfig>(TUBELINE_CONTENT_DIR "/config/TrainsConfig.json");
+    const auto settings = LoadConfig<GeneralSettingsConfig>(TUBELINE_CONTENT_DIR "/config/GeneralSettingsConfig.json");
+    ASSERT_TRUE(trains && settings);
+    // Flat out with a tube's boost, in units a second (v / 2.5).
+    const float fastest = (trains->EngineSpeedMax + settings->AccelerationByTubeAddMaxSpeed) / 2.5f;
+    int gates = 0, water = 0;
+    for (const LocationDescription& location : world->Locations) {
+        const auto made = LocationTemplates::Build(location, world->Step, world->GateLead);
+        for (const TubeWithGatePointView* point : made->GetComponentsInChildren<TubeWithGatePointView>(true)) {
+            const TubeWithGateView& tube = *point->CurrentTubeWithGateView;
+            // Half way through the opening the door has risen clear of the tube.
+            const float needed = fastest * tube.Animation->GetClip(TubeWithGateView::OpenClip)->Length() / 2.0f;
+            const float lead = engine::Vector3::Distance(point->Transform().Position(), tube.Animation->Transform().Position());
+            EXPECT_GE(lead, needed) << ValidateHelper::GetObjectFullName(point->GameObject());
+            ++gates;
+        }
+        const auto paths = made->GetComponent<LocationView>()->LocalPathViews();
+        for (std::size_t i = 0; i < location.Tracks.size(); ++i) {
+            const auto tubes = paths[i]->TubeViews();
+            for (const int section : location.Tracks[i].Water) {
+                const auto points = tubes[static_cast<std::size_t>(section)]->GetWayPoints();
+                EXPECT_TRUE(std::any_of(points.begin(), points.end(), [&](const WayPointPtr& p) { return p->Position.y < location.WaterLevel; }))
+                    << ValidateHelper::GetObjectFullName(tubes[static_cast<std::size_t>(section)]->GameObject());
+                ++water;
+            }
+        }
+    }
+    EXPECT_GT(gates, 0);
+    EXPECT_GT(water, 0);
 }
