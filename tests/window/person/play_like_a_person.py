@@ -1,9 +1,10 @@
 #!/usr/bin/env python3
 """The game played as a person plays it, through real X input (xdotool) on a virtual display: the
-main menu, the start button, the loading bar, the drive's first seconds with the throttle held,
-Escape, and the main menu again. A screenshot (F12, the game's own) is taken at each step, and each
-is checked to show what that step should: the start button where it is on the menu, the sky over
-the drive, a drive that moved, the menu back."""
+main menu, the start button, the loading bar, the drive's first seconds with the throttle up,
+Escape for the pause window, its menu button, and the main menu again. A screenshot (F12, the
+game's own) is taken at each step, and each is checked to show what that step should: the start
+button on the menu, the sky over the drive, a drive that moved, the pause window's green continue
+and red menu buttons over the dimmed drive, the menu back."""
 import argparse
 import os
 import shutil
@@ -17,22 +18,29 @@ sys.path.insert(0, os.path.join(HERE, "..", "..", "..", "scripts"))
 import pngread  # noqa: E402
 from virtualdisplay import VirtualDisplay  # noqa: E402
 
-GO = (88 / 255, 204 / 255, 99 / 255)  # the start button's green (Palette::Go)
+GO = (88 / 255, 204 / 255, 99 / 255)  # the start and continue buttons' green (Palette::Go)
+DANGER = (0.92, 0.34, 0.30)  # the pause window's menu button (Palette::Danger)
+NEUTRAL = (0.87, 0.90, 0.95)  # an advert's close button (Palette::Neutral)
 
 
 def near(c, target, tolerance):
     return all(abs(a - b) <= tolerance for a, b in zip(c, target))
 
 
-def green_button(picture):
-    """Where the start button's green is, and how much of it: (count, x, y), sampled every 4 pixels."""
+def button(picture, colour, x0=0, x1=None):
+    """Where a button of that colour is between x0 and x1, and how much of it: (count, x, y),
+    sampled every 4 pixels; its body fades to nine tenths of the colour at the bottom."""
     count = sx = sy = 0
     for y in range(0, picture.height, 4):
-        for x in range(0, picture.width, 4):
+        for x in range(x0, x1 or picture.width, 4):
             c = picture.at(x, y)
-            if near(c, GO, 0.09) or near(c, tuple(v * 0.9 for v in GO), 0.09):
+            if near(c, colour, 0.09) or near(c, tuple(v * 0.9 for v in colour), 0.09):
                 count, sx, sy = count + 1, sx + x, sy + y
     return (count, sx // count, sy // count) if count else (0, 0, 0)
+
+
+def green_button(picture):
+    return button(picture, GO)
 
 
 def average(picture, x0, y0, x1, y1):
@@ -143,9 +151,29 @@ def main():
             moving = player.screenshot("3-moving")
             good &= check(difference(drive, moving) > 0.02, f"the train moved (difference {difference(drive, moving):.3f})")
 
+            third = lambda picture: (picture.width // 3, 2 * picture.width // 3)  # noqa: E731
+            paused = lambda picture: button(picture, DANGER, *third(picture))[0] > 60  # noqa: E731
             player.key("Escape")
-            back = player.wait_for("4-menu-again", has_start, 30)
-            good &= check(has_start(back), "Escape led back to the menu, its start button there again")
+            pause = player.wait_for("4-pause", paused, 20)
+            good &= check(button(pause, GO, *third(pause))[0] > 150, "the pause window shows its continue button")
+            count, mx, my = button(pause, DANGER, *third(pause))
+            good &= check(count > 60, f"and its menu button (at {mx},{my})")
+            corner = average(pause, pause.width - 120, pause.height - 120, pause.width - 20, pause.height - 20)
+            good &= check(max(corner) < 0.45, "over the drive, dimmed")
+
+            # Leaving a drive may show an advert first (by chance, as the game is set up); a person
+            # closes it with its button in the top right corner.
+            def advert(picture):
+                return button(picture, NEUTRAL, picture.width - 160)[0] > 60 and not has_start(picture)
+
+            player.click(mx, my)
+            back = player.wait_for("5-menu-again", lambda p: has_start(p) or advert(p), 30)
+            if advert(back):
+                _, cx, cy = button(back, NEUTRAL, back.width - 160)
+                print(f"     an advert came first; closing it (at {cx},{cy})")
+                player.click(cx, cy)
+                back = player.wait_for("6-menu-after-advert", has_start, 30)
+            good &= check(has_start(back), "the menu button led back to the main menu")
             good &= check(player.quit() == 0, "the game quits cleanly")
     finally:
         if args.keep:
