@@ -331,13 +331,6 @@ void WorldView::OnGUI() {
     ShowDistance(DistanceToNextStationText, isEnd ? "END OF ROUTE: " : "STATION: ", train->DistanceToNextStation,
                  _shownStation);
     ShowDistance(DistanceToAccelerationTubeText, "BOOST: ", train->DistanceToNextAcceleratorTube(), _shownTube);
-    if (SpeedText && train->Train) {
-        const std::int64_t speed = std::max<std::int64_t>(TruncateToWhole(train->Train->CurrentSpeed), 0);
-        if (speed != _shownSpeed) {
-            _shownSpeed = speed;
-            SpeedText->SetText(std::to_string(speed));
-        }
-    }
 }
 
 void WorldView::RemapReferences(const engine::ReferenceMap& map) {
@@ -356,5 +349,4 @@ void WorldView::RemapReferences(const engine::ReferenceMap& map) {
     map.Remap(SpeedSlider);
     map.Remap(ProgressBar);
     map.Remap(TrainStop);
-    map.Remap(SpeedText);
 }

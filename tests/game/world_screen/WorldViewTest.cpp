@@ -86,6 +86,15 @@ TEST_F(WorldScreen, TheThrottleAsksForItsShareOfTheTopSpeedAndTheKeysWorkItsCont
     EXPECT_EQ(TimeScale(), 1.0f);
 }
 
+TEST_F(WorldScreen, TheSpeedLabelShowsTheTrainsSpeedTruncated) {
+    OpenWorld();
+    // Stopped, so that the motion keeps the speed as it is set.
+    View().StopGame(true);
+    TheTrain().CurrentSpeed = 123.9f;
+    Frames(1);
+    EXPECT_EQ(Label(std::string(Hud) + "Speed/Count").GetText(), "SPEED: 123");
+}
+
 TEST_F(WorldScreen, TheBrakeButtonHoldsTheBrakeWhilePressed) {
     OpenWorld();
     engine::Button& brake = *Object(std::string(Hud) + "BrakeButton").GetComponent<engine::Button>();
