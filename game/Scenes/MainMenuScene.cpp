@@ -107,13 +107,14 @@ TasksBoardView& BuildTasksBoard(engine::GameObject& safeArea, engine::GameObject
     engine::GameObject& vip = CreateEntryTemplate(templates, "TaskVipInBoard", VipEntrySize);
     auto& vipView = vip.AddComponent<TaskVipInBoardView>();
     FillEntryTemplate(vip, vipView);
-    UiFactory::CreateIcon(vip, "VipStar", UiIcon::Star, {0.0f, 1.0f}, {62.0f, -50.0f}, 64.0f, VipColor).SetRaycastTarget(false);
+    // The VIP row under the station names, which keep the whole width as on a usual entry.
+    UiFactory::CreateIcon(vip, "VipStar", UiIcon::Star, {0.0f, 1.0f}, {36.0f, -110.0f}, 40.0f, VipColor).SetRaycastTarget(false);
     UiFactory::CreateIcon(vip, "DiamondIcon", UiIcon::Diamond, {1.0f, 1.0f}, {-124.0f, -70.0f}, 40.0f).SetRaycastTarget(false);
     vipView.RewardDiamondsCountText = &UiFactory::CreateText(vip, "RewardDiamondsCountText", "", {1.0f, 1.0f}, {-52.0f, -70.0f},
                                                              {96.0f, 42.0f}, TextSize::Small, engine::TextAlignment::Left);
     vipView.RewardDiamondsCountText->SetColor(Palette::Diamond);
-    UiFactory::CreateIcon(vip, "ClockIcon", UiIcon::Clock, {0.0f, 1.0f}, {196.0f, -110.0f}, 30.0f, VipColor).SetRaycastTarget(false);
-    vipView.TimeToUpdateText = &UiFactory::CreateText(vip, "TimeToUpdateText", "", {0.0f, 1.0f}, {330.0f, -110.0f},
+    UiFactory::CreateIcon(vip, "ClockIcon", UiIcon::Clock, {0.0f, 1.0f}, {80.0f, -110.0f}, 30.0f, VipColor).SetRaycastTarget(false);
+    vipView.TimeToUpdateText = &UiFactory::CreateText(vip, "TimeToUpdateText", "", {0.0f, 1.0f}, {224.0f, -110.0f},
                                                       {240.0f, 36.0f}, TextSize::Small, engine::TextAlignment::Left);
     vipView.TimeToUpdateText->SetColor(VipColor);
     board.TaskVipInBoardTemplate = &vip;
