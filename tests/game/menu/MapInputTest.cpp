@@ -30,8 +30,9 @@ struct MapInput : ::testing::Test, MenuFixture {
         EXPECT_FALSE(Ui->IsPointerOverUi(p)) << id << " is not under a widget";
         return p;
     }
+    // The board's title: on the board, and on none of its entries.
     Vector2 OverTheBoard() const {
-        return Engine->Scenes().ActiveScene().Find("MainMenu/SafeArea/TasksBoard")->GetComponent<engine::RectTransform>()->ScreenRect().Center();
+        return Engine->Scenes().ActiveScene().Find("MainMenu/SafeArea/TasksBoard/Title")->GetComponent<engine::RectTransform>()->ScreenRect().Center();
     }
     void Touch(engine::InputEventType type, Vector2 at) {
         engine::InputEvent e;
