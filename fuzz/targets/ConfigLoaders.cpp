@@ -33,25 +33,30 @@ void Load(const std::filesystem::path& folder, const char* file, std::string_vie
 }  // namespace
 
 void ConfigLoaders(std::string_view input) {
-    const std::filesystem::path folder = Scratch("config");
+    // Made once: a folder for the single assets, one holding the shipped train files for an input
+    // trains asset, and one holding the shipped trains asset for an input train file.
+    static const std::filesystem::path folder = [] {
+        const std::filesystem::path made = Scratch("config");
+        const std::filesystem::path shipped = GameConfigs::DefaultFolder();
+        std::filesystem::create_directories(made / "asset");
+        std::filesystem::create_directories(made / "train");
+        std::filesystem::copy(shipped / "Trains", made / "asset/Trains", std::filesystem::copy_options::recursive);
+        std::filesystem::copy(shipped / "Trains", made / "train/Trains", std::filesystem::copy_options::recursive);
+        std::filesystem::copy_file(shipped / "TrainsConfig.json", made / "train/TrainsConfig.json");
+        return made;
+    }();
     Load<GeneralSettingsConfig>(folder, "GeneralSettingsConfig.json", input);
     Load<LocationsConfig>(folder, "LocationsConfig.json", input);
     Load<ResourcesConfig>(folder, "ResourcesConfig.json", input);
     Load<StationsConfig>(folder, "StationsConfig.json", input);
     Load<TasksConfig>(folder, "TasksConfig.json", input);
 
-    // The trains asset names its train files: once as the asset beside the shipped trains, once as
-    // a train file beside the shipped asset.
-    const std::filesystem::path shipped = GameConfigs::DefaultFolder();
-    std::filesystem::copy(shipped / "Trains", folder / "Trains", std::filesystem::copy_options::recursive);
-    WriteFile(folder / "TrainsConfig.json", input);
-    Expect(LoadConfig<TrainsConfig>((folder / "TrainsConfig.json").string()));
-    std::filesystem::copy_file(shipped / "TrainsConfig.json", folder / "TrainsConfig.json",
-                               std::filesystem::copy_options::overwrite_existing);
-    WriteFile(folder / "Trains/train_01.json", input);
-    Expect(LoadConfig<TrainsConfig>((folder / "TrainsConfig.json").string()));
+    WriteFile(folder / "asset/TrainsConfig.json", input);
+    Expect(LoadConfig<TrainsConfig>((folder / "asset/TrainsConfig.json").string()));
+    WriteFile(folder / "train/Trains/train_01.json", input);
+    Expect(LoadConfig<TrainsConfig>((folder / "train/TrainsConfig.json").string()));
 
-    // Sound files are looked up in an empty folder: each missing one is a warning and silence.
+    // Sound files are looked up in a folder without any: each is a warning and silence.
     static engine::AudioMixer mixer;
     static const bool built = mixer.Build(engine::AudioMixerDescription::Standard());
     Require(built, "the game's mixer builds");

@@ -257,7 +257,7 @@ void BuildMainMenu(engine::Scene& scene, const GameContent& content) {
     view.BuyLocationWindowView = &BuildBuyLocationWindow(menu, view);
     SettingsMenu& settings = SharedPanels::BuildSettingsWindow(menu);
     settingsButton.OnClick.Add(&settings, &SettingsMenu::SettingsMenuOn);
-    view.ShopWindowView = &ShopPanels::BuildShopWindow(menu, content.Configs.Shop, *view.NoEnoughResourcesWindowView, &shopButton);
+    view.ShopWindowView = &ShopPanels::BuildShopWindow(menu, content.Configs.GeneralSettings, *view.NoEnoughResourcesWindowView, &shopButton);
     view.AdsView = &UIAdsView::Build(menu);  // over the shop, whose advert offer opens it
     view.WelcomeWindowView = &BuildWelcomeWindow(menu);
     view.AdminWindowView = &BuildAdminWindow(menu);

@@ -42,7 +42,7 @@ constexpr Vector2 Bottom{0.5f, 0.0f};
 constexpr Vector2 Middle{0.5f, 0.5f};
 
 constexpr float PauseSize = 110.0f;
-constexpr Vector2 BuffButtonSize{220.0f, 110.0f};
+constexpr Vector2 BuffButtonSize{230.0f, 110.0f};
 constexpr Vector2 ProgressBarSize{860.0f, 36.0f};
 constexpr Vector2 ThrottleSize{140.0f, 560.0f};
 constexpr float BrakeSize = 240.0f;
@@ -327,9 +327,11 @@ void BuildHud(engine::GameObject& hud, WorldView& screen) {
                                 Palette::Neutral)
         .OnClick.Add(&screen, &WorldView::PauseScreenShow);
     const Vector2 buffAt{Margin + PauseSize + KitMetrics::Gap + BuffButtonSize.x / 2.0f, -Margin - BuffButtonSize.y / 2.0f};
-    UiFactory::CreateIconButton(hud, "AccelerationBuffButton", UiIcon::Star, "SPEED", TopLeft, buffAt, BuffButtonSize,
-                                Palette::Gold)
-        .OnClick.Add(&screen, &WorldView::AccelerationBuffButtonDown);
+    engine::Button& buff = UiFactory::CreateIconButton(hud, "AccelerationBuffButton", UiIcon::Star, "SPEED", TopLeft, buffAt,
+                                                       BuffButtonSize, Palette::Gold);
+    buff.OnClick.Add(&screen, &WorldView::AccelerationBuffButtonDown);
+    // Beside the counters on a phone held upright there is no room to spare.
+    buff.GameObject().Find("Label")->GetComponent<engine::Text>()->SetShrinkToFit(true);
     const UiFactory::IconLabel timer = UiFactory::CreateIconLabel(hud, "AccelerationBuffTimer", UiIcon::Clock, "0:00",
                                                                   TopLeft, {buffAt.x, buffAt.y - 95.0f}, {200.0f, 64.0f});
     screen.AccelerationBuffTimerObject = &timer.Label.GameObject().Transform().Parent()->GameObject();
@@ -390,7 +392,7 @@ WorldView& BuildWorldScreen(engine::Scene& scene, const GameContent& content) {
     screen.RouteFailWindowView = &BuildRouteFailWindow(root, screen);
     screen.RouteCompleteWindowView = &BuildRouteCompleteWindow(root, screen);
     screen.NoEnoughResourcesWindowView = &SharedPanels::BuildNoEnoughWindow(root);
-    ShopPanels::BuildShopWindow(root, content.Configs.Shop, *screen.NoEnoughResourcesWindowView, nullptr);
+    ShopPanels::BuildShopWindow(root, content.Configs.GeneralSettings, *screen.NoEnoughResourcesWindowView, nullptr);
     screen.AdsView = &UIAdsView::Build(root);
     screen.RouteCompleteWindowView->AdsView = screen.AdsView;
     return screen;

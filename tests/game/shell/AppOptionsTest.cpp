@@ -70,3 +70,29 @@ TEST(AppOptions, RefusesUnknownFlagsAndBadValuesWithOneLine) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST(AppOptions, TheAutoplayTakesARouteOfTwoStationsAndTheAdvertOnlyWithItself) {
+    const auto result = ParseAppOptions({"--autoplay", "--route=st_01,st_03", "--autoplay-ads"});
+    ASSERT_TRUE(result.Options) << result.Error;
+    EXPECT_TRUE(result.Options->Autoplay);
+    EXPECT_TRUE(result.Options->AutoplayAds);
+    EXPECT_EQ(result.Options->Route, std::make_pair(std::string("st_01"), std::string("st_03")));
+    EXPECT_FALSE(ParseAppOptions({"--autoplay"}).Options->Route);
+
+    for (const std::vector<std::string>& args : std::vector<std::vector<std::string>>{
+             {"--route", "st_01,st_03"},
+             {"--autoplay-ads"},
+             {"--autoplay", "--route", "st_01"},
+             {"--autoplay", "--route", ",st_03"},
+             {"--autoplay", "--route", "st_01,"},
+             {"--autoplay", "--route", "st_01,st_02,st_03"},
+             {"--autoplay", "--scene", "World"}}) {
+        const auto refused = ParseAppOptions(args);
+        EXPECT_FALSE(refused.Options) << args.back();
+        EXPECT_EQ(refused.Error.find('\n'), std::string::npos) << refused.Error;
+    }
+}
+
+}  // namespace

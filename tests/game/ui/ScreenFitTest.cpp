@@ -9,6 +9,10 @@
 #include "UI/MainMenu/MainMenuView.h"
 #include "UI/NoEnoughResourcesWindowView.h"
 #include "UI/SettingsMenu.h"
+#include "UI/World/AccelerationBuffPanel.h"
+#include "UI/World/PauseWindowView.h"
+#include "UI/World/RouteFailWindowView.h"
+#include "UI/World/WorldView.h"
 #include "UI/TrainsChanger/TrainsChangerView.h"
 #include "engine/GameObject.h"
 #include "engine/ui/Canvas.h"
@@ -119,6 +123,27 @@ TEST_P(ScreenFit, GarageWithEachTrainAndTheShops) {
     garage->ShopButtonDown();
     Frames(1);
     EXPECT_EQ(Misfits(), std::vector<std::string>{});
+}
+
+TEST_P(ScreenFit, TheDrivingScreenAndItsWindows) {
+    Engine->Scenes().LoadScene(GameScenes::World);
+    Frames(2);
+    WorldView& view = *Engine->Scenes().FindObjectOfType<WorldView>();
+    view.ShowScorePanel(12345);
+    view.ShowAccelerationByTubePanel();
+    view.StartAccelerationByTubeSlider();
+    Frames(1);
+    EXPECT_EQ(Misfits({"WorldScreen/SafeArea"}), std::vector<std::string>{});
+    view.PauseScreenShow();
+    view.AccelerationBuffButtonDown();
+    Frames(1);
+    EXPECT_EQ(Misfits({"WorldScreen/PauseWindow", "WorldScreen/AccelerationBuffPanel"}), std::vector<std::string>{});
+    view.PauseWindowView->Hide();
+    view.AccelerationBuffPanel->Hide();
+    view.ShowRouteCompleteWindow(1234, 56789, 12, true);
+    view.RouteFailWindowView->Show();
+    Frames(1);
+    EXPECT_EQ(Misfits({"WorldScreen/RouteCompleteWindow", "WorldScreen/RouteFailWindow"}), std::vector<std::string>{});
 }
 
 INSTANTIATE_TEST_SUITE_P(Screens, ScreenFit,
