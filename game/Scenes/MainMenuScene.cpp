@@ -13,6 +13,7 @@
 #include "UI/MainMenu/BuyLocationWindowView.h"
 #include "UI/MainMenu/MainMenuLayout.h"
 #include "UI/MainMenu/MainMenuView.h"
+#include "UI/MainMenu/MapOverlayLayout.h"
 #include "UI/MainMenu/MapView.h"
 #include "UI/MainMenu/TaskInBoardView.h"
 #include "UI/MainMenu/TaskVipInBoardView.h"
@@ -251,6 +252,11 @@ void BuildMainMenu(engine::Scene& scene, const GameContent& content) {
     layout.ShopButton = shopButton.GameObject().GetComponent<engine::RectTransform>();
     layout.Board = board.GameObject().GetComponent<engine::RectTransform>();
     layout.BoardEntries = board.TaskInBoardsTransform->GameObject().GetComponent<engine::RectTransform>();
+
+    // The names and buttons on the map keep out from under the menu's own pieces.
+    auto& mapOverlay = *overlay.GetComponent<MapOverlayLayout>();
+    for (const char* piece : {"TasksBoard", "SettingsButton", "Title", "ShopButton", "ResourcesPanel", "StartButton", "TrainsButton"})
+        mapOverlay.Covers.push_back(safeArea.Find(piece)->GetComponent<engine::RectTransform>());
 
     // Windows last, so they draw over the screen.
     view.NoEnoughResourcesWindowView = &SharedPanels::BuildNoEnoughWindow(menu);

@@ -79,10 +79,15 @@ void MapOverlayLayout::OnGUI() {
     const UiRect screen = canvas->ScreenRect();
 
     std::vector<UiRect> taken;
+    for (const engine::RectTransform* cover : Covers)
+        if (cover->GameObject().ActiveInHierarchy()) taken.push_back(cover->ScreenRect());
+    const std::size_t covers = taken.size();
     for (const Piece& button : Buttons) {
         const std::optional<Vector2> point = OnScreen(*camera, button.Target);
         std::optional<UiRect> place;
         if (point) place = Around(*point, button.Rect->SizeDelta * scale);
+        for (std::size_t k = 0; place && k < covers; ++k)
+            if (Overlap(*place, taken[k])) place.reset();
         if (place && !Inside(*place, screen)) place.reset();
         if (place) taken.push_back(*place);
         Show(button, place, scale);

@@ -1,7 +1,8 @@
 // Keeps the map's buttons and station names over their points of the map as the main camera sees it.
 // A location's button stands at its point. A station's name goes above its marker, or below, right or
 // left of it where the place above would cover a button, another name or another station. A piece
-// with no such place wholly on the screen, or behind the camera, is not shown.
+// with no such place wholly on the screen and clear of the menu's own pieces, or behind the camera,
+// is not shown.
 #pragma once
 
 #include <optional>
@@ -32,6 +33,8 @@ public:
 
     std::vector<Piece> Buttons;
     std::vector<Label> Labels;  // in the order they are given a place
+    // The menu's pieces drawn over the map (the board, the top and bottom buttons), while they show.
+    std::vector<const engine::RectTransform*> Covers;
     float LabelDistance = 36.0f;     // canvas units from a station's point to the middle of its name above or below
     float StationClearance = 18.0f;  // canvas units round a station's point that no other name covers
     float LabelPadding = 12.0f;      // canvas units each side of a name's text

@@ -1,6 +1,6 @@
 // The map's names and buttons on the screen: a name above its station unless that place is taken or
-// off the screen, then below, right or left of it; nothing over a point behind the camera. Then the
-// real menu: none of its names and buttons cover one another.
+// off the screen or under the menu's pieces, then below, right or left of it; nothing over a point
+// behind the camera. Then the real menu: none of its names and buttons cover one another.
 #include <gtest/gtest.h>
 
 #include <optional>
@@ -67,6 +67,14 @@ struct Overlay : ::testing::Test {
         layout->Labels.push_back({Piece(Point(pixel, depth), size), nullptr});
     }
     void Button(Vector2 pixel, Vector2 size) { layout->Buttons.push_back(Piece(Point(pixel), size)); }
+    // A piece of the menu over [min, max] of the screen.
+    void Cover(Vector2 min, Vector2 max) {
+        auto& rect = engine.Scenes().ActiveScene().CreateGameObject("cover", &overlay->Transform()).AddComponent<RectTransform>();
+        rect.AnchorMin = rect.AnchorMax = rect.Pivot = {0.0f, 0.0f};
+        rect.AnchoredPosition = min;
+        rect.SizeDelta = max - min;
+        layout->Covers.push_back(&rect);
+    }
     // Where the piece shows, or none.
     std::optional<UiRect> Shown(const MapOverlayLayout::Piece& piece) const {
         if (!piece.Content->ActiveSelf()) return std::nullopt;
@@ -106,15 +114,26 @@ TEST_F(Overlay, ANameGoesAboveItsStationUnlessThatPlaceIsTakenOrOffTheScreen) {
         {"at the top right corner", [](Overlay& t) { t.Name({1260, 700}); }, {left}},
         {"behind the camera", [](Overlay& t) { t.Name({640, 360}, {100, 30}, -100.0f); }, {std::nullopt}},
         {"no place free", [](Overlay& t) { t.Button({640, 360}, {400, 200}); t.Name({640, 360}); }, {std::nullopt}},
+        {"under the menu's board", [](Overlay& t) { t.Cover({600, 370}, {700, 420}); t.Name({640, 360}); }, {below}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
         layout->Labels.clear();
         layout->Buttons.clear();
+        layout->Covers.clear();
         c.build(*this);
         engine.RunFrames(1);
         for (std::size_t i = 0; i < c.offsets.size(); ++i) EXPECT_EQ(NameOffset(i), c.offsets[i]) << "name " << i;
     }
+}
+
+TEST_F(Overlay, AButtonUnderTheMenusPiecesIsNotShown) {
+    Cover({0, 0}, {400, 720});
+    Button({300, 360}, {120, 40});
+    Button({600, 360}, {120, 40});
+    engine.RunFrames(1);
+    EXPECT_FALSE(Shown(layout->Buttons[0]));
+    EXPECT_TRUE(Shown(layout->Buttons[1]));
 }
 
 TEST_F(Overlay, ANameIsAsWideAsItsText) {
@@ -147,6 +166,7 @@ TEST_F(MenuOverlay, NoNameOrButtonOnTheMapCoversAnotherOrAStation) {
     EXPECT_EQ(names, layout.Labels.size()) << "every station has its name on the opening view";
     for (std::size_t i = 0; i < shown.size(); ++i) {
         EXPECT_TRUE(Inside(shown[i], screen)) << i;
+        for (const RectTransform* cover : layout.Covers) EXPECT_FALSE(Overlap(shown[i], cover->ScreenRect())) << i;
         for (std::size_t k = i + 1; k < shown.size(); ++k) EXPECT_FALSE(Overlap(shown[i], shown[k])) << i << " and " << k;
     }
     for (const MapStationView* station : Map().MapStationsObject->GetComponentsInChildren<MapStationView>(true)) {
