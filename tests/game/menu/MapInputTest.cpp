@@ -5,7 +5,10 @@
 #include "UI/MainMenu/MapView.h"
 #include "UI/MapStationView.h"
 #include "Utils/MapCameraMover.h"
+#include "engine/Camera.h"
+#include "engine/Collider.h"
 #include "engine/Engine.h"
+#include "engine/Physics.h"
 #include "engine/GameObject.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/SafeAreaFitter.h"
@@ -93,6 +96,25 @@ TEST_F(MapInput, AQuickTouchIsATapAndAFastOneIsADrag) {
     Touch(engine::InputEventType::TouchUp, station);
     Frames(1);
     EXPECT_EQ(Selection(), std::vector<std::string>{"st_03"});
+}
+
+// Stations are easy to hit, yet no tap reaches two of them (which would choose a route at once).
+TEST_F(MapInput, NoTapOnTheMapReachesTwoStations) {
+    const engine::Camera& camera = *engine::Camera::Main(*Engine);
+    const engine::Vector2 screen = Platform.ScreenSize();
+    int onAStation = 0;
+    for (float y = 0.5f; y < screen.y; y += 8.0f)
+        for (float x = 0.5f; x < screen.x; x += 8.0f) {
+            int stations = 0;
+            for (const engine::RaycastHit& hit : Engine->Physics().RaycastAll(camera.ScreenPointToRay({x, y})))
+                stations += hit.HitCollider->GameObject().GetComponentInParent<MapStationView>() ? 1 : 0;
+            ASSERT_LE(stations, 1) << "at " << x << ", " << y;
+            onAStation += stations;
+        }
+    // Each station offers at least a finger's square (30 pixels a side on this screen) to tap.
+    const float fingerWidth = 30.0f;
+    const auto count = Map().MapStationsObject->GetComponentsInChildren<MapStationView>(true).size();
+    EXPECT_GT(onAStation * 64, static_cast<int>(count * fingerWidth * fingerWidth));
 }
 
 TEST_F(MapInput, AClickOnTheUiDoesNotReachTheMapBelow) {
