@@ -23,14 +23,8 @@
 namespace {
 
 using namespace engine;
-
-bool Overlap(const UiRect& a, const UiRect& b) {
-    return a.Min.x < b.Max.x && b.Min.x < a.Max.x && a.Min.y < b.Max.y && b.Min.y < a.Max.y;
-}
-
-bool Inside(const UiRect& inner, const UiRect& outer) {
-    return inner.Min.x >= outer.Min.x && inner.Min.y >= outer.Min.y && inner.Max.x <= outer.Max.x && inner.Max.y <= outer.Max.y;
-}
+using menu_test::Inside;
+using menu_test::Overlap;
 
 // A camera at the origin looking along z over a canvas whose units are pixels.
 struct Overlay : ::testing::Test {

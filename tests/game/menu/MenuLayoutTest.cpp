@@ -15,6 +15,8 @@
 namespace {
 
 using engine::UiRect;
+using menu_test::Inside;
+using menu_test::Overlap;
 
 struct MenuLayout : ::testing::Test, menu_test::MenuFixture {
     UiRect RectOf(const std::string& path) const {
@@ -28,14 +30,6 @@ struct MenuLayout : ::testing::Test, menu_test::MenuFixture {
         Frames(2);
     }
 };
-
-bool Overlap(const UiRect& a, const UiRect& b) {
-    return a.Min.x < b.Max.x && b.Min.x < a.Max.x && a.Min.y < b.Max.y && b.Min.y < a.Max.y;
-}
-
-bool Inside(const UiRect& inner, const UiRect& outer) {
-    return inner.Min.x >= outer.Min.x && inner.Min.y >= outer.Min.y && inner.Max.x <= outer.Max.x && inner.Max.y <= outer.Max.y;
-}
 
 TEST_F(MenuLayout, NoPieceCoversAnotherOrLeavesTheScreenAndTheBoardHoldsItsEntries) {
     OpenMenu();
