@@ -19,6 +19,7 @@
 #include "Utils/CameraZoomControl.h"
 #include "Utils/InputController.h"
 #include "Utils/MapCameraMover.h"
+#include "Utils/MapPanSpeedFitter.h"
 #include "engine/Camera.h"
 #include "engine/CameraBrain.h"
 #include "engine/Collider.h"
@@ -196,7 +197,11 @@ void BuildCamera(engine::Scene& scene, Vector3 lookAt, Vector2 extent) {
     rig.Transform().SetPosition(lookAt);
     rig.Transform().SetEulerAngles({CameraPitch, 0.0f, 0.0f});
     auto& mover = rig.AddComponent<MapCameraMover>();
-    mover.speed = 1400.0f;
+    auto& speed = rig.AddComponent<MapPanSpeedFitter>();
+    speed.Mover = &mover;
+    speed.ReferenceSpeed = 1400.0f;  // a drag moves the map as far as the pointer on a 720-pixel screen
+    speed.ReferenceHeight = 720.0f;
+    mover.speed = speed.ReferenceSpeed;
     mover.minHorizontal = -extent.x * 0.5f;
     mover.maxHorizontal = extent.x * 0.5f;
     mover.minVertical = -extent.y * 0.5f;

@@ -147,6 +147,41 @@ TEST_F(MapInput, DraggingTheMapMovesTheCameraTheOtherWay) {
     EXPECT_TRUE(Selection().empty());
 }
 
+TEST_F(MapInput, ADragMovesTheMapWithThePointerAsMuchOnATallScreenAsOnALowOne) {
+    std::vector<float> moved;
+    for (const Vector2 size : {Vector2{1280.0f, 720.0f}, Vector2{1080.0f, 2340.0f}}) {
+        SCOPED_TRACE(size.y);
+        engine::InputEvent resize;
+        resize.Type = engine::InputEventType::WindowResized;
+        resize.Position = size;
+        Platform.Queue(resize);
+        Frames(2);
+        // The station in the open nearest the middle of the screen, at about the depth the camera looks at.
+        const MapStationView* held = nullptr;
+        float nearest = 1e9f;
+        for (const MapStationView* station : Map().MapStationsObject->GetComponentsInChildren<MapStationView>(true)) {
+            const Vector2 p = ScreenOf(*station);
+            const float distance = Vector2::Distance(p, size * 0.5f);
+            if (p.x < size.x - 300.0f && !Ui->IsPointerOverUi(p) && distance < nearest) {
+                held = station;
+                nearest = distance;
+            }
+        }
+        ASSERT_NE(held, nullptr);
+        const Vector2 from = ScreenOf(*held);
+        MouseDown(from);
+        for (int i = 1; i <= 20; ++i) MouseMove(from + Vector2{10.0f * static_cast<float>(i), 0.0f});
+        Frames(2);  // held still, so the last of the movement is taken in
+        MouseUp(from + Vector2{200.0f, 0.0f});
+        Frames(120);  // the shot follows the rig with some damping
+        moved.push_back(ScreenOf(*held).x - from.x);
+        // Not quite all the way: steps slower than the drag threshold move nothing.
+        EXPECT_GT(moved.back(), 100.0f);
+        EXPECT_LT(moved.back(), 220.0f);
+    }
+    EXPECT_NEAR(moved[1] / moved[0], 1.0f, 0.15f);
+}
+
 TEST_F(MapInput, TheMenusPiecesKeepToTheSafeArea) {
     Platform.SetSafeArea({{0.0f, 0.0f}, {1280.0f, 680.0f}});  // a notch along the top
     Frames(1);
