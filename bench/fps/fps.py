@@ -17,7 +17,7 @@ import sys
 import tempfile
 import time
 
-SCREENS = {"menu": None, "world": "World", "garage": "TrainsChanger"}
+SCREENS = {"menu": None, "world": "World", "garage": "TrainsChanger", "location": "LocationPreview"}
 HERE = os.path.dirname(os.path.abspath(__file__))
 BUILD = os.path.join(HERE, "..", "..", "build")
 sys.path.insert(0, os.path.join(HERE, "..", "..", "scripts"))
@@ -47,7 +47,7 @@ def main():
     parser = argparse.ArgumentParser(description=__doc__, formatter_class=argparse.RawDescriptionHelpFormatter)
     parser.add_argument("--frames", type=int, default=300, help="frames timed on each screen (default 300)")
     parser.add_argument("--threads", default="2", help="LP_NUM_THREADS for Mesa's software renderer; 'all' leaves it unset")
-    parser.add_argument("--screens", default=",".join(SCREENS), help="which of menu, world, garage (default all)")
+    parser.add_argument("--screens", default=",".join(SCREENS), help="which of menu, world, garage, location (default all)")
     parser.add_argument("--startup-runs", type=int, default=10, help="launches for the start-up median (default 10)")
     parser.add_argument("--game", default=os.path.join(BUILD, "app", "tubeline"))
     parser.add_argument("--clear-swap", default=os.path.join(BUILD, "bench", "clear_swap"))
@@ -77,7 +77,7 @@ def main():
         results = [("clear-swap", floor)]
         for name in args.screens.split(","):
             if name not in SCREENS:
-                sys.exit(f"fps: no screen '{name}' (menu, world, garage)")
+                sys.exit(f"fps: no screen '{name}' (menu, world, garage, location)")
             extra = ["--scene", SCREENS[name]] if SCREENS[name] else []
             results.append((name, game(extra, warm + args.frames)))
 

@@ -40,6 +40,21 @@ std::optional<std::string> FirstDuplicate(const std::vector<Item>& items, const 
 
 }  // namespace
 
+std::optional<std::string> Validate(const GeneralSettingsConfig& config) {
+    // The shop's offers: a price or an amount of 0 or less would hand out currency for nothing, or
+    // take it for a purchase.
+    if (config.DiamondsByAds.ValuePurchase < 1) return std::string("DiamondsByAds.ValuePurchase: must be at least 1");
+    if (config.GoldByDiamonds.empty() || config.GoldByDiamonds.size() > GeneralSettingsConfig::MaxGoldByDiamondsOffers)
+        return "GoldByDiamonds: the window holds 1 to " + std::to_string(GeneralSettingsConfig::MaxGoldByDiamondsOffers) + " offers";
+    for (std::size_t i = 0; i < config.GoldByDiamonds.size(); ++i) {
+        const GeneralSettingsConfig::GoldByDiamondsOffer& offer = config.GoldByDiamonds[i];
+        const std::string entry = "GoldByDiamonds[" + std::to_string(i) + "].";
+        if (offer.ValuePurchase < 1) return entry + "ValuePurchase: must be at least 1";
+        if (offer.CostBuyValue < 1) return entry + "CostBuyValue: must be at least 1";
+    }
+    return std::nullopt;
+}
+
 std::optional<std::string> Validate(const LocationsConfig& config) {
     if (auto duplicate = FirstDuplicate(config.LocationConfigs, "LocationConfigs", "Id",
                                         [](const LocationsConfig::LocationConfig& c) -> const std::string& { return c.Id; }))
@@ -59,20 +74,6 @@ std::optional<std::string> Validate(const TasksConfig& config) {
     if (config.RoundingOfRewardsInGold < 1) return std::string("RoundingOfRewardsInGold: must be at least 1");
     if (!(config.RatioOfDependenceOfRewardInGoldOnPathLength >= 0.0f))
         return std::string("RatioOfDependenceOfRewardInGoldOnPathLength: must not be negative");
-    return std::nullopt;
-}
-
-std::optional<std::string> Validate(const ShopConfig& config) {
-    // A price or an amount of 0 or less would hand out currency for nothing, or take it for a purchase.
-    if (config.DiamondsByAds.ValuePurchase < 1) return std::string("DiamondsByAds.ValuePurchase: must be at least 1");
-    if (config.GoldByDiamonds.empty() || config.GoldByDiamonds.size() > ShopConfig::MaxGoldByDiamondsOffers)
-        return "GoldByDiamonds: the window holds 1 to " + std::to_string(ShopConfig::MaxGoldByDiamondsOffers) + " offers";
-    for (std::size_t i = 0; i < config.GoldByDiamonds.size(); ++i) {
-        const ShopConfig::GoldByDiamondsOffer& offer = config.GoldByDiamonds[i];
-        const std::string entry = "GoldByDiamonds[" + std::to_string(i) + "].";
-        if (offer.ValuePurchase < 1) return entry + "ValuePurchase: must be at least 1";
-        if (offer.CostBuyValue < 1) return entry + "CostBuyValue: must be at least 1";
-    }
     return std::nullopt;
 }
 

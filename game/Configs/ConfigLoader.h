@@ -6,7 +6,7 @@
 #include <utility>
 
 #include "Configs/LocationsConfig.h"
-#include "Configs/ShopConfig.h"
+#include "Configs/GeneralSettingsConfig.h"
 #include "Configs/StationsConfig.h"
 #include "Configs/TasksConfig.h"
 #include "Configs/TrainsConfig.h"
@@ -32,8 +32,8 @@ namespace config_detail {
 std::optional<engine::Json> ReadConfigJson(const std::string& path, std::string* error);
 
 // Rules across members that the types alone do not hold; nullopt when the asset keeps them.
+std::optional<std::string> Validate(const GeneralSettingsConfig& config);
 std::optional<std::string> Validate(const LocationsConfig& config);
-std::optional<std::string> Validate(const ShopConfig& config);
 std::optional<std::string> Validate(const StationsConfig& config);
 std::optional<std::string> Validate(const TasksConfig& config);
 std::optional<std::string> Validate(const TrainsConfig& config);

@@ -24,8 +24,7 @@ ConfigResult<GameConfigs> GameConfigs::Load(const std::string& folder) {
                         LoadInto(folder + "/LocationsConfig.json", configs.Locations, error) &&
                         LoadInto(folder + "/ResourcesConfig.json", configs.Resources, error) &&
                         LoadInto(folder + "/StationsConfig.json", configs.Stations, error) &&
-                        LoadInto(folder + "/TasksConfig.json", configs.Tasks, error) &&
-                        LoadInto(folder + "/ShopConfig.json", configs.Shop, error);
+                        LoadInto(folder + "/TasksConfig.json", configs.Tasks, error);
     if (!loaded) return ConfigResult<GameConfigs>::Fail(std::move(error));
     return ConfigResult<GameConfigs>{std::move(configs), {}};
 }

@@ -1,5 +1,4 @@
-// The configuration assets the bootstrap hands to its controllers, and the shop's offers the scenes
-// set on their shop windows, read together at start.
+// The configuration assets the bootstrap hands to its controllers, read together at start.
 #pragma once
 
 #include <string>
@@ -8,7 +7,6 @@
 #include "Configs/GeneralSettingsConfig.h"
 #include "Configs/LocationsConfig.h"
 #include "Configs/ResourcesConfig.h"
-#include "Configs/ShopConfig.h"
 #include "Configs/StationsConfig.h"
 #include "Configs/TasksConfig.h"
 #include "Configs/TrainsConfig.h"
@@ -20,7 +18,6 @@ struct GameConfigs {
     ResourcesConfig Resources;
     StationsConfig Stations;
     TasksConfig Tasks;
-    ShopConfig Shop;
 
     // Reads every asset from folder (the shipped one is content/config). The first broken asset
     // stops the reading; its line is the result's Error, and the game must not start on it.

@@ -364,8 +364,9 @@ void TrainController::MoveCarriage(CarriageView& view, Vector3 p0, Vector3 p1, V
     const Vector3 target = MathHelper::AveragePoints(p0, p1);
     const Vector3 toTarget = target - current;
     const float squaredDistance = toTarget.SqrMagnitude();
+    // A negative step (the speed can dip below 0 for a frame after a slope) moves the carriage away from its place.
     Vector3 position = target;
-    if (squaredDistance != 0.0f && squaredDistance > step * step)
+    if (squaredDistance != 0.0f && (step < 0.0f || squaredDistance > step * step))
         position = current + toTarget / std::sqrt(squaredDistance) * step;
     const Quaternion targetRotation = Quaternion::Euler((r0.z + r1.z) / 2.0f * DegreesPerRadian, heading, verticalAngle);
     const Quaternion rotation = Quaternion::Slerp(transform.Rotation(), targetRotation, step / 10.0f);

@@ -95,14 +95,6 @@ void TrainsController::BuyCarriage(Train& train) {
     GameAnalytics::OnEvent("buy_carriage", AnalyticsData{{"train", train.TrainId()}});
 }
 
-bool TrainsController::BuyUpgrade(Train& train, TrainParameterType type) {
-    if (type == TrainParameterType::Income) return false;
-    if (!_resourcesController.RemoveResource(ResourceType::Gold, train.GetCostInGoldOfUpgrade(type))) return false;
-    train.Upgrade(type);
-    SaveTrains();
-    return true;
-}
-
 void TrainsController::SelectCurrentTrain(const std::shared_ptr<Train>& train) {
     if (!train) return;
     if (CurrentTrain) CurrentTrain->SetIsSelected(false);

@@ -1,5 +1,5 @@
 // The trains: one model per configured train for the whole run, the selected one, and purchases of
-// trains, carriages and upgrades.
+// trains and carriages.
 #pragma once
 
 #include <cstdint>
@@ -9,7 +9,6 @@
 
 #include "Configs/TrainsConfig.h"
 #include "Enums/ResourceType.h"
-#include "Enums/TrainParameterType.h"
 #include "Models/SerializationData/TrainData.h"
 #include "Models/Train.h"
 
@@ -45,9 +44,6 @@ public:
     bool BuyCarriage(Train& train, ResourceType resourceType, std::int32_t cost);
     // Adds a carriage without paying (an advert's reward), saves and reports it.
     void BuyCarriage(Train& train);
-    // One upgrade of that kind for its gold price; false and nothing changed when short or when the
-    // kind has no upgrade. The limits are the garage's to check.
-    bool BuyUpgrade(Train& train, TrainParameterType type);
     // Ownership is the garage's to check.
     void SelectCurrentTrain(const std::shared_ptr<Train>& train);
 

@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <cstdint>
 #include <limits>
+#include <memory>
 
 #include "Analytics/GameAnalytics.h"
 #include "Controllers/MainController.h"
@@ -57,7 +58,9 @@ void WorldController::StopTrainAtStop(const std::string& stationId, std::int32_t
     const std::int32_t stationIdx = TrainController->GetStationIndex() + 1;
     if (stationId == GetFinishRealStationId()) {
         _isRouteCompleted = true;
-        const auto& task = MainController::Instance->WorldLoadingSettings->Task;
+        // A scene opened straight from the menu has no route settings at all: a free drive.
+        const auto& settings = MainController::Instance->WorldLoadingSettings;
+        const std::shared_ptr<const Task> task = settings ? settings->Task : nullptr;
         std::int32_t goldByTaskCount = 0;
         std::int32_t diamondsCount = 0;
         if (task) {

@@ -66,13 +66,3 @@ bool Train::Upgrade(TrainParameterType type) {
     }
     return false;
 }
-
-std::int32_t Train::GetCostInGoldOfUpgrade(TrainParameterType type) const {
-    switch (type) {
-        case TrainParameterType::Speed: return _trainConfig.CostInGoldOfUpgradeSpeed;
-        case TrainParameterType::Acceleration: return _trainConfig.CostInGoldOfUpgradeAcceleration;
-        case TrainParameterType::BrakingForce: return _trainConfig.CostInGoldOfUpgradeBrakingForce;
-        case TrainParameterType::Income: break;
-    }
-    return 0;
-}

@@ -96,7 +96,6 @@ public:
     // One more upgrade of that kind: the count and its value move together, the value by adding the
     // gain to what it was. False, and nothing changed, for a kind that has no upgrade.
     bool Upgrade(TrainParameterType type);
-    std::int32_t GetCostInGoldOfUpgrade(TrainParameterType type) const;
 
 private:
     std::vector<Carriage> _allCarriages;

@@ -3,7 +3,7 @@
 
 #include <string>
 
-#include "Configs/ShopConfig.h"
+#include "Configs/GeneralSettingsConfig.h"
 #include "Scenes/UiFactory.h"
 #include "UI/NoEnoughResourcesWindowView.h"
 #include "UI/Shop/BuyDiamondsByAdsPanelView.h"
@@ -47,7 +47,7 @@ engine::Button& PriceButton(engine::GameObject& parent, UiIcon currency, engine:
     return button;
 }
 
-void BuildDiamondsByAdsOffer(engine::GameObject& body, const ShopConfig::DiamondsByAdsOffer& config) {
+void BuildDiamondsByAdsOffer(engine::GameObject& body, const GeneralSettingsConfig::DiamondsByAdsOffer& config) {
     engine::Text* valueText = nullptr;
     engine::GameObject& offer = BuildOffer(body, "BuyDiamondsByAdsPanel", 0, UiIcon::Diamond, valueText);
     auto& panel = offer.AddComponent<BuyDiamondsByAdsPanelView>();
@@ -64,7 +64,8 @@ void BuildDiamondsByAdsOffer(engine::GameObject& body, const ShopConfig::Diamond
     panel.TimerText->SetEnabled(false);
 }
 
-void BuildGoldByDiamondsOffer(engine::GameObject& body, std::size_t slot, const ShopConfig::GoldByDiamondsOffer& config) {
+void BuildGoldByDiamondsOffer(engine::GameObject& body, std::size_t slot,
+                              const GeneralSettingsConfig::GoldByDiamondsOffer& config) {
     engine::Text* valueText = nullptr;
     engine::GameObject& offer =
         BuildOffer(body, "BuyGoldByDiamondsPanel" + std::to_string(slot), slot, UiIcon::Gold, valueText);
@@ -113,7 +114,7 @@ engine::Button& BuildShopButton(engine::GameObject& parent, engine::Vector2 anch
     return button;
 }
 
-ShopWindowView& BuildShopWindow(engine::GameObject& canvas, const ShopConfig& config,
+ShopWindowView& BuildShopWindow(engine::GameObject& canvas, const GeneralSettingsConfig& config,
                                 NoEnoughResourcesWindowView& noEnoughResourcesWindowView, engine::Button* shopButton) {
     engine::GameObject& root = UiFactory::CreateRect(canvas, "ShopWindow", {0.5f, 0.5f}, {0.0f, 0.0f}, {0.0f, 0.0f});
     root.GetComponent<engine::RectTransform>()->Stretch();
@@ -124,7 +125,7 @@ ShopWindowView& BuildShopWindow(engine::GameObject& canvas, const ShopConfig& co
     view.Window = &window.Root;
     window.CloseButton->OnClick.Add(&view, &ShopWindowView::Hide);
     BuildDiamondsByAdsOffer(window.Body, config.DiamondsByAds);
-    for (std::size_t i = 0; i < config.GoldByDiamonds.size() && i < ShopConfig::MaxGoldByDiamondsOffers; ++i)
+    for (std::size_t i = 0; i < config.GoldByDiamonds.size() && i < GeneralSettingsConfig::MaxGoldByDiamondsOffers; ++i)
         BuildGoldByDiamondsOffer(window.Body, i + 1, config.GoldByDiamonds[i]);
     view.NoticePanelView = &BuildNotice(window.Root);
     window.Root.SetActive(false);

@@ -8,7 +8,7 @@ class Button;
 class GameObject;
 }  // namespace engine
 class NoEnoughResourcesWindowView;
-struct ShopConfig;
+struct GeneralSettingsConfig;
 class ShopWindowView;
 
 namespace ShopPanels {
@@ -17,9 +17,10 @@ namespace ShopPanels {
 // The caller binds the press (the screen's shop-button handler).
 engine::Button& BuildShopButton(engine::GameObject& parent, engine::Vector2 anchor, engine::Vector2 position);
 // Closed until shown; over everything built before it, so build it after the screen it covers and
-// before the advert overlay, which opens over it. The scene's not-enough window sends its buyer
-// here; shopButton (absent in a scene whose shop opens only from the not-enough window) carries the marker.
-ShopWindowView& BuildShopWindow(engine::GameObject& canvas, const ShopConfig& config,
+// before the advert overlay, which opens over it. The offers come from the general settings; the
+// scene's not-enough window sends its buyer here; shopButton (absent in a scene whose shop opens
+// only from the not-enough window) carries the marker.
+ShopWindowView& BuildShopWindow(engine::GameObject& canvas, const GeneralSettingsConfig& config,
                                 NoEnoughResourcesWindowView& noEnoughResourcesWindowView, engine::Button* shopButton);
 
 }  // namespace ShopPanels

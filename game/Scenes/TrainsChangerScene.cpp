@@ -336,7 +336,7 @@ void BuildTrainsChanger(engine::Scene& scene, const GameContent& content) {
 
     // Windows last, so they draw over the screen; the advert overlay over them all.
     screen.NoEnoughResourcesWindowView = &BuildNoEnoughWindow(root);
-    screen.ShopWindowView = &ShopPanels::BuildShopWindow(root, content.Configs.Shop, *screen.NoEnoughResourcesWindowView,
+    screen.ShopWindowView = &ShopPanels::BuildShopWindow(root, content.Configs.GeneralSettings, *screen.NoEnoughResourcesWindowView,
                                                          &shopButton);
     screen.AdsView = &UIAdsView::Build(root);
 }

@@ -399,7 +399,7 @@ WorldView& BuildWorldScreen(engine::Scene& scene, const GameContent& content) {
     screen.RouteFailWindowView = &BuildRouteFailWindow(root, screen);
     screen.RouteCompleteWindowView = &BuildRouteCompleteWindow(root, screen);
     screen.NoEnoughResourcesWindowView = &SharedPanels::BuildNoEnoughWindow(root);
-    ShopPanels::BuildShopWindow(root, content.Configs.Shop, *screen.NoEnoughResourcesWindowView, nullptr);
+    ShopPanels::BuildShopWindow(root, content.Configs.GeneralSettings, *screen.NoEnoughResourcesWindowView, nullptr);
     screen.AdsView = &UIAdsView::Build(root);
     screen.RouteCompleteWindowView->AdsView = screen.AdsView;
     return screen;

@@ -23,13 +23,18 @@ engine::GameObject* AddPart(engine::GameObject& root, const char* name, std::vec
     return &part;
 }
 
-engine::GameObject* AddCamera(engine::GameObject& root, const char* name, const LookCamera& look,
-                              bool active) {
+// The chase camera sees a narrower cone than the cab's: with its pitch fixed, that keeps the horizon near the top
+// of the picture and gives the train and the track ahead the rest.
+constexpr float ChaseFieldOfView = 50.0f;
+constexpr float CabFieldOfView = 60.0f;
+
+engine::GameObject* AddCamera(engine::GameObject& root, const char* name, const LookCamera& look, bool active,
+                              float fieldOfView) {
     engine::GameObject& object = root.CreateChild(name);
     object.Transform().SetLocalPosition(look.At);
     // A camera looks along its own +Z; turned 90 degrees about Y it looks along the carriage's +X.
     object.Transform().SetLocalEulerAngles({look.Pitch, 90.0f, 0.0f});
-    object.AddComponent<engine::Camera>();
+    object.AddComponent<engine::Camera>().FieldOfView = fieldOfView;
     object.SetActive(active);
     return &object;
 }
@@ -84,8 +89,8 @@ CarriageLookParts TrainLooks::Build(std::string_view trainId, CarriageKind kind,
     parts.Glass = AddPart(root, "Glass", std::move(meshes.Glass), look->Materials);
     parts.Screw = AddPart(root, "Screw", std::move(meshes.Screw), look->Materials);
     parts.Screw->Transform().SetLocalPosition(carriage.Propeller.At);
-    parts.Cam1 = AddCamera(root, "Cam1", carriage.Cam1, true);
-    if (carriage.Cam2) parts.Cam2 = AddCamera(root, "Cam2", *carriage.Cam2, false);
-    if (carriage.Cam3) parts.Cam3 = AddCamera(root, "Cam3", *carriage.Cam3, false);
+    parts.Cam1 = AddCamera(root, "Cam1", carriage.Cam1, true, ChaseFieldOfView);
+    if (carriage.Cam2) parts.Cam2 = AddCamera(root, "Cam2", *carriage.Cam2, false, CabFieldOfView);
+    if (carriage.Cam3) parts.Cam3 = AddCamera(root, "Cam3", *carriage.Cam3, false, CabFieldOfView);
     return parts;
 }

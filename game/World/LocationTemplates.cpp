@@ -34,8 +34,10 @@ const Vector3 PassVolumeSize{16.0f, 16.0f, 24.0f};
 // How a gate opens: it rises out of the way.
 constexpr float GateRise = 16.0f;
 constexpr float GateOpenSeconds = 0.8f;
-// Room around the track inside an underwater switcher.
+// Room below and beside the track inside an underwater switcher.
 constexpr float WaterMargin = 8.0f;
+// How finely a dive is followed along the track.
+constexpr double DiveStep = 1.0;
 
 // The sky under water: deep blue overhead, lighter towards the surface's glow at the horizon.
 const std::shared_ptr<const engine::Material>& WaterBox() {
@@ -139,6 +141,7 @@ private:
             view.BoundaryBaseStationViews.push_back(it == _stations.end() ? nullptr : it->second);
         }
         if (!layout) return;
+        double lastDiveEnd = -1.0;
         for (int section = 0; section < static_cast<int>(layout->Sections().size()); ++section) {
             GameObject& tube = object.CreateChild("Tube" + TwoDigits(section));
             GameObject& points = tube.CreateChild("WayPoints");
@@ -151,7 +154,14 @@ private:
             TubeView& tubeView = Has(track.Gates, section) ? AddGate(tube, *layout, section) : tube.AddComponent<TubeView>();
             tubeView.IsAccelerator = Has(track.Accelerators, section);
             tubeView.WayPointsObject = &points;
-            if (Has(track.Water, section)) AddUnderwaterSwitcher(tube, *layout, section);
+            if (!Has(track.Water, section)) continue;
+            // One switcher for a whole dive, however many of its sections are marked: two that overlap
+            // would each record and give back the other's look.
+            const std::optional<Dive> dive = DiveThrough(*layout, section);
+            if (dive && dive->From > lastDiveEnd) {
+                AddUnderwaterSwitcher(tube, *layout, *dive);
+                lastDiveEnd = dive->To;
+            }
         }
     }
 
@@ -178,25 +188,49 @@ private:
         return view;
     }
 
-    // A box along the section's chord, round every point of the section.
-    void AddUnderwaterSwitcher(GameObject& tube, const TrackLayout& layout, int section) {
-        const double from = layout.SectionStart(section), to = layout.SectionEnd(section);
-        const MarkerPlacement first = layout.At(from), last = layout.At(to);
+    // Where the track runs below the water's surface, in track distance.
+    struct Dive {
+        double From;
+        double To;
+    };
+
+    // The dive a water section lies in: the section's stretch under the surface, carried on either way for
+    // as long as the track stays under it. None when the section never goes under.
+    std::optional<Dive> DiveThrough(const TrackLayout& layout, int section) const {
+        const auto under = [&](double d) { return layout.At(d).Position.y < _location.WaterLevel; };
+        std::optional<Dive> dive;
+        for (double d = layout.SectionStart(section); d <= layout.SectionEnd(section); d += DiveStep) {
+            if (!under(d)) continue;
+            if (!dive) dive = Dive{d, d};
+            dive->To = d;
+        }
+        if (!dive) return std::nullopt;
+        while (dive->From - DiveStep >= 0.0 && under(dive->From - DiveStep)) dive->From -= DiveStep;
+        while (dive->To + DiveStep <= layout.Length() && under(dive->To + DiveStep)) dive->To += DiveStep;
+        return dive;
+    }
+
+    // A box along the dive's chord, round every point of it, up to the water's surface: the locomotive
+    // switches the look as it goes under, and a dry track passing close by never does.
+    void AddUnderwaterSwitcher(GameObject& tube, const TrackLayout& layout, const Dive& dive) {
+        const MarkerPlacement first = layout.At(dive.From), last = layout.At(dive.To);
         Vector3 forward = last.Position - first.Position;
         forward.y = 0.0f;
         if (forward.Magnitude() < 1e-3f) forward = Vector3::Forward();
         forward = forward / forward.Magnitude();
         const Vector3 right{forward.z, 0.0f, -forward.x};
         Vector3 low{1e30f, 1e30f, 1e30f}, high{-1e30f, -1e30f, -1e30f};
-        for (int k = 0; k <= 32; ++k) {
-            const Vector3 p = layout.At(from + (to - from) * k / 32.0).Position;
+        for (double d = dive.From;; d = std::min(d + DiveStep, dive.To)) {
+            const Vector3 p = layout.At(d).Position;
             const Vector3 local{Vector3::Dot(p, right), p.y, Vector3::Dot(p, forward)};
             low = {std::min(low.x, local.x), std::min(low.y, local.y), std::min(low.z, local.z)};
             high = {std::max(high.x, local.x), std::max(high.y, local.y), std::max(high.z, local.z)};
+            if (d >= dive.To) break;
         }
-        const Vector3 size{high.x - low.x + 2 * WaterMargin, high.y - low.y + 2 * WaterMargin, high.z - low.z + 2 * WaterMargin};
+        low = low - Vector3{WaterMargin, WaterMargin, WaterMargin};
+        high = {high.x + WaterMargin, _location.WaterLevel, high.z + WaterMargin};
         const Vector3 middle = (low + high) * 0.5f;
-        GameObject& volume = TriggerVolume(tube, "Underwater", "Untagged", size);
+        GameObject& volume = TriggerVolume(tube, "Underwater", "Untagged", high - low);
         volume.Transform().SetLocalPosition(right * middle.x + Vector3{0.0f, middle.y, 0.0f} + forward * middle.z);
         volume.Transform().SetLocalRotation(engine::Quaternion::LookRotation(forward));
         volume.AddComponent<UnderwaterSwitcher>().waterBoxMaterial = WaterBox();

@@ -28,17 +28,18 @@ V HeadingDirection(float headingDegrees) {
     return {std::sin(heading), 0.0, std::cos(heading)};
 }
 
-// The rotation that turns +z along `direction` and banks by `bankDegrees` about it: yaw about Y, pitch
-// about X, roll about Z, applied Z, then X, then Y.
-engine::Quaternion MarkerRotation(V direction, double bankDegrees) {
-    const V d = direction.Unit();
-    const double yaw = std::atan2(d.x, d.z);
-    const double pitch = -std::asin(std::clamp(d.y, -1.0, 1.0));
+// The rotation that turns +z along a level `direction`: a yaw about Y.
+engine::Quaternion HeadingRotation(V direction) {
+    const double yaw = std::atan2(direction.x, direction.z);
+    return {0.0f, static_cast<float>(std::sin(yaw / 2)), 0.0f, static_cast<float>(std::cos(yaw / 2))};
+}
+
+// A way point marker turns only about Z, by the bank: the z component of its rotation is the RotationZ the
+// carriages tilt by, which a heading or a slope in the rotation would mix into (no bank at all heading
+// south, a lean on every straight slope).
+engine::Quaternion BankRotation(double bankDegrees) {
     const double roll = bankDegrees * Pi / 180.0;
-    const double cy = std::cos(yaw / 2), sy = std::sin(yaw / 2), cx = std::cos(pitch / 2), sx = std::sin(pitch / 2);
-    const double cz = std::cos(roll / 2), sz = std::sin(roll / 2);
-    return {static_cast<float>(cy * sx * cz + sy * cx * sz), static_cast<float>(sy * cx * cz - cy * sx * sz),
-            static_cast<float>(cy * cx * sz - sy * sx * cz), static_cast<float>(cy * cx * cz + sy * sx * sz)};
+    return {0.0f, 0.0f, static_cast<float>(std::sin(roll / 2)), static_cast<float>(std::cos(roll / 2))};
 }
 
 // Where a track leaves a station towards `toward`, and its direction there: a real station's platform
@@ -104,7 +105,7 @@ TrackLayout::TrackLayout(const LocationDescription& location, const TrackDescrip
             while (turn < -Pi) turn += 2 * Pi;
             const double arc = (at(i, std::min(1.0, t + h)) - at(i, std::max(0.0, t - h))).Length();
             const double bank = std::clamp(-turn / std::max(arc, 1e-6) * 180.0 / Pi * 40.0, -12.0, 12.0);
-            points.push_back({Narrow(at(i, t)), MarkerRotation(directionAt(i, t), bank)});
+            points.push_back({Narrow(at(i, t)), BankRotation(bank)});
         }
         _sections.push_back(std::move(points));
 
@@ -133,5 +134,5 @@ MarkerPlacement TrackLayout::At(double distance) const {
     const V a = Wide(_samples[before]), b = Wide(_samples[after]);
     const V direction = b - a;
     const V level{direction.x, 0.0, direction.z};
-    return {Narrow(a + (b - a) * f), level.Length() > 0.0 ? MarkerRotation(level, 0.0) : engine::Quaternion::Identity()};
+    return {Narrow(a + (b - a) * f), level.Length() > 0.0 ? HeadingRotation(level) : engine::Quaternion::Identity()};
 }

@@ -11,7 +11,8 @@
 
 struct MarkerPlacement {
     engine::Vector3 Position;
-    engine::Quaternion Rotation;  // forward (+z) along the track, banked about it
+    // A way point's: the bank alone, about Z. At's: +z along the track, level.
+    engine::Quaternion Rotation;
 };
 
 // A platform's two ends in placing order: behind its middle along the heading, then ahead of it.

@@ -47,7 +47,7 @@ struct TrackDescription {
     std::vector<engine::Vector3> Via;
     std::vector<int> Accelerators;       // sections in accelerating tubes
     std::vector<int> Gates;              // sections whose tube has a gate that opens in front of the train
-    std::vector<int> Water;              // sections under water: the underwater look switches on there
+    std::vector<int> Water;              // sections under water: the underwater look switches on along their dive
     std::vector<int> Airspace;           // sections high in the air, carried on pillars (the look only)
 
     int SectionCount() const { return static_cast<int>(Via.size()) + 1; }

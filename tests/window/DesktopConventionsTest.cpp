@@ -13,17 +13,20 @@ using namespace windowtest;
 
 namespace {
 
-// Polls until an event of that type arrives (the X server and SDL answer in their own time).
-std::vector<InputEvent> PollUntil(Platform& platform, InputEventType type) {
+// Polls until an event the test waits for arrives (the X server and SDL answer in their own time).
+template <class Wanted>
+std::vector<InputEvent> PollUntil(Platform& platform, Wanted wanted) {
     std::vector<InputEvent> events;
-    const auto found = [&] {
-        return std::any_of(events.begin(), events.end(), [type](const InputEvent& e) { return e.Type == type; });
-    };
-    for (int i = 0; i < 400 && !found(); ++i) {
+    const auto found = [&] { return std::any_of(events.begin(), events.end(), wanted); };
+    for (int i = 0; i < 1000 && !found(); ++i) {
         platform.PollEvents(events);
         if (!found()) SDL_Delay(5);
     }
     return events;
+}
+
+std::vector<InputEvent> PollUntil(Platform& platform, InputEventType type) {
+    return PollUntil(platform, [type](const InputEvent& e) { return e.Type == type; });
 }
 
 TEST(DesktopConventionsTest, AControllerMovesAnAxisAndPressesAButton) {
@@ -33,23 +36,22 @@ TEST(DesktopConventionsTest, AControllerMovesAnAxisAndPressesAButton) {
     const int index = SDL_JoystickAttachVirtual(SDL_JOYSTICK_TYPE_GAMECONTROLLER, SDL_CONTROLLER_AXIS_MAX,
                                                 SDL_CONTROLLER_BUTTON_MAX, 0);
     if (index < 0) GTEST_SKIP() << "no virtual controllers in this SDL: " << SDL_GetError();
+    // The platform opens the controller as SDL announces it.
+    const SDL_JoystickID id = SDL_JoystickGetDeviceInstanceID(index);
     std::vector<InputEvent> events;
-    for (int i = 0; i < 50; ++i) {
-        platform->PollEvents(events);  // the platform opens the controller as SDL announces it
+    for (int i = 0; i < 1000 && !SDL_GameControllerFromInstanceID(id); ++i) {
+        platform->PollEvents(events);
         SDL_Delay(2);
     }
-    SDL_Joystick* joystick = SDL_JoystickFromPlayerIndex(0);
-    if (!joystick) {
-        for (int i = 0; i < SDL_NumJoysticks() && !joystick; ++i)
-            if (SDL_JoystickIsVirtual(i)) joystick = SDL_JoystickFromInstanceID(SDL_JoystickGetDeviceInstanceID(i));
-    }
+    SDL_Joystick* joystick = SDL_JoystickFromInstanceID(id);
     ASSERT_NE(joystick, nullptr) << "the platform opened the controller";
 
     SDL_JoystickSetVirtualAxis(joystick, SDL_CONTROLLER_AXIS_TRIGGERRIGHT, 32767);
-    events = PollUntil(*platform, InputEventType::GamepadAxisMotion);
-    const auto trigger = std::find_if(events.begin(), events.end(), [](const InputEvent& e) {
-        return e.Type == InputEventType::GamepadAxisMotion && e.PadAxis == GamepadAxis::RightTrigger;
-    });
+    const auto isTrigger = [](const InputEvent& e) {
+        return e.Type == InputEventType::GamepadAxisMotion && e.PadAxis == GamepadAxis::RightTrigger && e.AxisValue > 0.5f;
+    };
+    events = PollUntil(*platform, isTrigger);
+    const auto trigger = std::find_if(events.begin(), events.end(), isTrigger);
     ASSERT_NE(trigger, events.end());
     EXPECT_FLOAT_EQ(trigger->AxisValue, 1.0f);
 
@@ -61,10 +63,11 @@ TEST(DesktopConventionsTest, AControllerMovesAnAxisAndPressesAButton) {
     EXPECT_EQ(start->PadButton, GamepadButton::Start);
 
     SDL_JoystickDetachVirtual(index);
-    events = PollUntil(*platform, InputEventType::GamepadButtonUp);
-    EXPECT_TRUE(std::any_of(events.begin(), events.end(), [](const InputEvent& e) {
+    const auto startUp = [](const InputEvent& e) {
         return e.Type == InputEventType::GamepadButtonUp && e.PadButton == GamepadButton::Start;
-    })) << "a controller that goes away lets go of what it held";
+    };
+    events = PollUntil(*platform, startUp);
+    EXPECT_TRUE(std::any_of(events.begin(), events.end(), startUp)) << "a controller that goes away lets go of what it held";
 }
 
 TEST(DesktopConventionsTest, ControllerEventsTranslateWithUpPositiveAndTriggersFromZero) {

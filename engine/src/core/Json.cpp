@@ -57,7 +57,6 @@ public:
     const std::string& Error() const { return _error; }
 
 private:
-
     template <class Value>
     Json* Place(Value&& value) {
         if (_stack.empty()) {

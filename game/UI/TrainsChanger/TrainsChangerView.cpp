@@ -106,20 +106,23 @@ void TrainsChangerView::OnBuyCarriageWithAds() {
 void TrainsChangerView::UpgradeTrainParameter(TrainParameterInfoView& row) {
     Train& train = *GetCurrentTrain();
     const TrainParameterType type = row.TrainParameterType;
-    if (type == TrainParameterType::Income) return;
-    const TrainParameter before = TrainParameter::Of(train, type);
-    // The button of a fully upgraded or unowned train is gone; a press that still arrives buys nothing.
-    if (!train.IsBought() || before.IsMaxValue) return;
-    if (!Trains().BuyUpgrade(train, type)) {
-        NoEnoughResourcesWindowView->Show(ResourceType::Gold);
-        return;
+    if (type != TrainParameterType::Income) {
+        const TrainParameter before = TrainParameter::Of(train, type);
+        // The button of a fully upgraded or unowned train is gone; a press that still arrives buys nothing.
+        if (!train.IsBought() || before.IsMaxValue) return;
+        if (MainController::ResourcesController->RemoveResource(ResourceType::Gold, before.CostInGold)) {
+            train.Upgrade(type);
+            const TrainParameter after = TrainParameter::Of(train, type);
+            if (type == TrainParameterType::BrakingForce)
+                row.UpdateView(after.Value, after.IsMaxValue, after.IsShowUpgradeButton, after.UpgradeValue);
+            else
+                row.UpdateView(after.Value, after.IsMaxValue, after.IsShowUpgradeButton);
+            ReportTrainUpgrade(train, type, after.Count, after.MaxCount);
+        } else {
+            NoEnoughResourcesWindowView->Show(ResourceType::Gold);
+        }
     }
-    const TrainParameter after = TrainParameter::Of(train, type);
-    if (type == TrainParameterType::BrakingForce)
-        row.UpdateView(after.Value, after.IsMaxValue, after.IsShowUpgradeButton, after.UpgradeValue);
-    else
-        row.UpdateView(after.Value, after.IsMaxValue, after.IsShowUpgradeButton);
-    ReportTrainUpgrade(train, type, after.Count, after.MaxCount);
+    Trains().SaveTrains();
 }
 
 void TrainsChangerView::ReportTrainUpgrade(const Train& train, TrainParameterType type, std::int32_t count,

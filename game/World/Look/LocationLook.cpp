@@ -163,7 +163,7 @@ public:
 
     void Dress() {
         engine::TextLayout probe;
-        if (looks().SignFont) probe = looks().SignFont->Layout("A", LocationLook::SignLetterPixels);
+        if (_looks.SignFont) probe = _looks.SignFont->Layout("A", LocationLook::SignLetterPixels);
         _materials = LookMaterials::Make(_look, probe.Atlas);
 
         for (Ground::Tile& tile : _ground.Tiles(LookMeshes::TileSize))
@@ -182,8 +182,6 @@ public:
     }
 
 private:
-    const LocationLooks& looks() const { return _looks; }
-
     int LocationIndex() const {
         for (std::size_t l = 0; l < _world.Locations.size(); ++l)
             if (&_world.Locations[l] == &_description) return static_cast<int>(l);
@@ -195,15 +193,17 @@ private:
         std::vector<WayPointPtr> points;
         std::vector<std::size_t> tubeStarts;  // index in points of each tube's first way point
         std::vector<TubeView*> drawnTubes;
+        std::vector<int> sections;            // each drawn tube's section of the track
         std::vector<WayPointPtr> inner;
-        for (TubeView* tube : tubes) {
-            if (!tube->WayPointsObject) continue;
+        for (std::size_t t = 0; t < tubes.size(); ++t) {
+            if (!tubes[t]->WayPointsObject) continue;
             const std::size_t start = inner.size();
-            for (WayPointView* marker : tube->WayPointsObject->GetComponentsInChildren<WayPointView>(true))
+            for (WayPointView* marker : tubes[t]->WayPointsObject->GetComponentsInChildren<WayPointView>(true))
                 inner.push_back(marker->WayPoint());
             if (inner.size() == start) continue;
             tubeStarts.push_back(start + 1);
-            drawnTubes.push_back(tube);
+            drawnTubes.push_back(tubes[t]);
+            sections.push_back(static_cast<int>(t));
         }
         if (inner.empty() || view.BoundaryBaseStationViews.size() != 2) return;
         bool startVirtual = true, endVirtual = true;
@@ -233,7 +233,7 @@ private:
             if (k == 0 && startVirtual) from = 0.0f;
             if (k + 1 == drawnTubes.size() && endVirtual) to = length;
             if (from > covered) spans.push_back({covered, from, nullptr, -1});
-            spans.push_back({from, to, drawnTubes[k], static_cast<int>(k)});
+            spans.push_back({from, to, drawnTubes[k], sections[k]});
             covered = to;
         }
         if (covered < length) spans.push_back({covered, length, nullptr, -1});
@@ -261,7 +261,7 @@ private:
             if (auto* gated = dynamic_cast<TubeWithGateView*>(span.Tube)) AddGate(*gated);
             if (track && Has(track->Airspace, span.Section)) AddPillars(path, span.From, span.To);
         }
-        if (track && HasWater(*track)) AddWater(points, *track, tubeStarts);
+        if (track && HasWater(*track)) AddWater(points, *track, tubeStarts, sections);
     }
 
     void AddRings(const BezierPath& path, float from, float to, bool accelerator) {
@@ -312,7 +312,8 @@ private:
     }
 
     // A lake surface over every run of the path's points that lie in the water.
-    void AddWater(const std::vector<WayPointPtr>& points, const TrackDescription& track, const std::vector<std::size_t>& tubeStarts) {
+    void AddWater(const std::vector<WayPointPtr>& points, const TrackDescription& track, const std::vector<std::size_t>& tubeStarts,
+                  const std::vector<int>& sections) {
         const float level = _description.WaterLevel;
         std::vector<Vector3> run;
         const auto flush = [&] {
@@ -327,7 +328,7 @@ private:
             // The section a point opens: the last tube that starts at or before it.
             int section = 0;
             for (std::size_t k = 0; k < tubeStarts.size(); ++k)
-                if (tubeStarts[k] <= i) section = static_cast<int>(k);
+                if (tubeStarts[k] <= i) section = sections[k];
             const Vector3 p = points[i]->Position;
             if (KindOf(track, section, p.y, level) == GroundKind::Water) {
                 run.push_back({p.x, level, p.z});
@@ -352,8 +353,8 @@ private:
         TrackMeshes::AddBallast(frames, painted);
         StationMeshes::AddPlatforms(a->Position, b->Position, painted);
         const StationDescription* description = _description.FindStation(station.Id);
-        if (!description || !looks().SignFont) return;
-        const engine::TextLayout name = looks().SignFont->Layout(description->Name, LocationLook::SignLetterPixels);
+        if (!description || !_looks.SignFont) return;
+        const engine::TextLayout name = _looks.SignFont->Layout(description->Name, LocationLook::SignLetterPixels);
         if (!name.Atlas) return;
         StationMeshes::AddSigns(a->Position, b->Position, name, painted, _meshes.At(LookSurface::Lettering, middle));
     }

@@ -9,7 +9,6 @@
 #include "Configs/GameConfigs.h"
 #include "Configs/GeneralSettingsConfig.h"
 #include "Configs/ResourcesConfig.h"
-#include "Configs/ShopConfig.h"
 #include "Configs/TasksConfig.h"
 #include "engine/Files.h"
 #include "engine/services/TempFolder.h"
@@ -61,7 +60,8 @@ TEST(ShippedConfig, FilesListTheMembersInDeclaredOrder) {
     EXPECT_EQ(KeysInOrder(fileJson("TasksConfig.json")), KeysInOrder(engine::ToJson(configs->Tasks)));
     EXPECT_EQ(KeysInOrder(fileJson("ResourcesConfig.json")), KeysInOrder(engine::ToJson(configs->Resources)));
     EXPECT_EQ(KeysInOrder(fileJson("TrainsConfig.json")), KeysInOrder(engine::ToJson(configs->Trains)));
-    EXPECT_EQ(fileJson("ShopConfig.json"), engine::ToJson(configs->Shop));
+    for (const char* shop : {"DiamondsByAds", "GoldByDiamonds"})
+        EXPECT_EQ(fileJson("GeneralSettingsConfig.json")[shop], engine::ToJson(configs->GeneralSettings)[shop]) << shop;
     const auto trains = fileJson("TrainsConfig.json")["TrainConfigs"];
     for (std::size_t i = 0; i < trains.size(); ++i) {
         const auto train = fileJson(trains[i].get<std::string>());
@@ -118,7 +118,7 @@ TEST_P(ConfigErrors, NameTheFileTheMemberAndTheReason) {
     if (name == "TasksConfig.json") error = LoadConfig<TasksConfig>(folder.File(name)).Error;
     else if (name == "LocationsConfig.json") error = LoadConfig<LocationsConfig>(folder.File(name)).Error;
     else if (name == "ResourcesConfig.json") error = LoadConfig<ResourcesConfig>(folder.File(name)).Error;
-    else if (name == "ShopConfig.json") error = LoadConfig<ShopConfig>(folder.File(name)).Error;
+    else if (name == "GeneralSettingsConfig.json") error = LoadConfig<GeneralSettingsConfig>(folder.File(name)).Error;
     else error = LoadConfig<TrainsConfig>(folder.File("TrainsConfig.json")).Error;
 
     EXPECT_EQ(error, folder.Path() + "/" + c.expected);
@@ -139,11 +139,27 @@ std::string LocationsAsset(const std::string& weight) {
     return R"({"LocationConfigs": [{"Id": "loc_01", "IsAvailableAtStart": true, "LocationView": "a",
         "RequiredUnlockedLocationIdsToUnlock": [], "StartWeightOfStationsToDropInTask": )" + weight + R"(, "UnlockCostInGold": 0}]})";
 }
+// A valid general settings asset whose shop offers are the given members.
+std::string GeneralSettingsAsset(const std::string& shop) {
+    engine::Json json = engine::ToJson(GeneralSettingsConfig{});
+    json.erase("DiamondsByAds");
+    json.erase("GoldByDiamonds");
+    std::string text = json.dump();
+    text.back() = ',';
+    return text + shop + "}";
+}
 const std::string RatioBeyondADouble = TasksAsset("RatioOfDependenceOfRewardInGoldOnPathLength", "1e400");
 const std::string RoundingZero = TasksAsset("RoundingOfRewardsInGold", "0");
 const std::string NegativeRatio = TasksAsset("RatioOfDependenceOfRewardInGoldOnPathLength", "-0.5");
 const std::string HugeStartWeight = LocationsAsset("3e38");
 const std::string NegativeStartWeight = LocationsAsset("-1");
+const std::string ShopOfferWithoutPrice =
+    GeneralSettingsAsset(R"("DiamondsByAds": {"ValuePurchase": 10}, "GoldByDiamonds": [{"ValuePurchase": 500}])");
+const std::string ShopOfferForNothing = GeneralSettingsAsset(R"("DiamondsByAds": {"ValuePurchase": 10},
+    "GoldByDiamonds": [{"ValuePurchase": 500, "CostBuyValue": 5}, {"ValuePurchase": 900, "CostBuyValue": 0}])");
+const std::string ShopAdvertForNothing =
+    GeneralSettingsAsset(R"("DiamondsByAds": {"ValuePurchase": -3}, "GoldByDiamonds": [{"ValuePurchase": 500, "CostBuyValue": 5}])");
+const std::string ShopWithoutGoldOffers = GeneralSettingsAsset(R"("DiamondsByAds": {"ValuePurchase": 10}, "GoldByDiamonds": [])");
 const std::string DeepResources =
     R"({"InitialDiamondsCount": 0, "InitialGoldCount": 0, "Notes": )" + std::string(300, '[') + std::string(300, ']') + "}";
 
@@ -213,18 +229,14 @@ INSTANTIATE_TEST_SUITE_P(
         BrokenAsset{"CarriagesTooHeavy", "Trains/train_01.json", HeavyTrain.c_str(),
                     "TrainsConfig.json: TrainConfigs[0].CarriageConfigs: the carriages of train \"train_01\" weigh so much "
                     "that the acceleration would not stay positive"},
-        BrokenAsset{"ShopOfferMissingItsPrice", "ShopConfig.json",
-                    R"({"DiamondsByAds": {"ValuePurchase": 10}, "GoldByDiamonds": [{"ValuePurchase": 500}]})",
-                    "ShopConfig.json: GoldByDiamonds[0].CostBuyValue: missing member"},
-        BrokenAsset{"ShopOfferForNothing", "ShopConfig.json",
-                    R"({"DiamondsByAds": {"ValuePurchase": 10},
-                        "GoldByDiamonds": [{"ValuePurchase": 500, "CostBuyValue": 5}, {"ValuePurchase": 900, "CostBuyValue": 0}]})",
-                    "ShopConfig.json: GoldByDiamonds[1].CostBuyValue: must be at least 1"},
-        BrokenAsset{"ShopAdvertPaysNothing", "ShopConfig.json",
-                    R"({"DiamondsByAds": {"ValuePurchase": -3}, "GoldByDiamonds": [{"ValuePurchase": 500, "CostBuyValue": 5}]})",
-                    "ShopConfig.json: DiamondsByAds.ValuePurchase: must be at least 1"},
-        BrokenAsset{"ShopWithoutGoldOffers", "ShopConfig.json", R"({"DiamondsByAds": {"ValuePurchase": 10}, "GoldByDiamonds": []})",
-                    "ShopConfig.json: GoldByDiamonds: the window holds 1 to 3 offers"}),
+        BrokenAsset{"ShopOfferMissingItsPrice", "GeneralSettingsConfig.json", ShopOfferWithoutPrice.c_str(),
+                    "GeneralSettingsConfig.json: GoldByDiamonds[0].CostBuyValue: missing member"},
+        BrokenAsset{"ShopOfferForNothing", "GeneralSettingsConfig.json", ShopOfferForNothing.c_str(),
+                    "GeneralSettingsConfig.json: GoldByDiamonds[1].CostBuyValue: must be at least 1"},
+        BrokenAsset{"ShopAdvertPaysNothing", "GeneralSettingsConfig.json", ShopAdvertForNothing.c_str(),
+                    "GeneralSettingsConfig.json: DiamondsByAds.ValuePurchase: must be at least 1"},
+        BrokenAsset{"ShopWithoutGoldOffers", "GeneralSettingsConfig.json", ShopWithoutGoldOffers.c_str(),
+                    "GeneralSettingsConfig.json: GoldByDiamonds: the window holds 1 to 3 offers"}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST(ConfigLoader, AFileThatIsALinkToAnEndlessDeviceIsNotRead) {

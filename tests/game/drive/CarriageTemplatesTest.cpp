@@ -57,5 +57,36 @@ TEST_F(CarriageTemplates, TheChaseCameraOfTheLastCarriageShowsThenTheCabsTwoAndB
     }
 }
 
+TEST_F(CarriageTemplates, TheChaseCameraShowsTheWholeTrainAndTheTrackBeyondItsNose) {
+    CreateWorldController();
+    // A start shift that puts even the longest train wholly on the straight track.
+    LayStraightTrack(3000.0f, 150.0f);
+    for (const TrainConfig& config : Configs.Trains.TrainConfigs) {
+        TrainController& train =
+            CreateTrain(std::make_shared<::Train>(config, false, static_cast<int>(config.CarriageConfigs.size())));
+        Frames(1);
+        const engine::Camera* camera = engine::Camera::Main(*Engine);
+        ASSERT_NE(camera, nullptr) << config.TrainId;
+        const engine::Vector2 screen = camera->ScreenSize();
+        const auto onScreen = [&](engine::Vector3 world) {
+            const engine::Vector3 p = camera->WorldToScreenPoint(world);
+            return p.z > 0.0f && p.x > 0.0f && p.x < screen.x && p.y > 0.0f && p.y < screen.y;
+        };
+        // Along +X: a carriage reaches 8.5 either way of its middle and 5 up at the most.
+        const engine::Vector3 last = train.CarriageViews().back()->Transform().Position();
+        const engine::Vector3 nose = train.CarriageViews().front()->Transform().Position() + engine::Vector3{8.5f, 0.0f, 0.0f};
+        const engine::Vector3 noseTop = nose + engine::Vector3{0.0f, 5.0f, 0.0f};
+        const engine::Vector3 trackAhead = nose + engine::Vector3{100.0f, 0.0f, 0.0f};
+        EXPECT_TRUE(onScreen(last - engine::Vector3{8.5f, 0.0f, 0.0f})) << config.TrainId;
+        EXPECT_TRUE(onScreen(noseTop)) << config.TrainId;
+        EXPECT_TRUE(onScreen(trackAhead)) << config.TrainId;
+        // The track ahead shows above the locomotive's roof rather than behind the train.
+        EXPECT_GT(camera->WorldToScreenPoint(trackAhead).y, camera->WorldToScreenPoint(noseTop).y) << config.TrainId;
+        for (CarriageView* view : train.CarriageViews()) engine::Destroy(view->GameObject());
+        engine::Destroy(train.GameObject());
+        Frames(1);
+    }
+}
+
 }  // namespace
 }  // namespace drive_test

@@ -30,6 +30,9 @@ struct TrainControllerProbe {
     static float EffectiveEngineSpeed(const TrainController& train) { return train._previousEngineSpeedWithoutChanging; }
     static float& CarriagesWeight(TrainController& train) { return train._carriagesWeight; }
     static float DistanceParameter(const TrainController& train) { return train._distanceParameter; }
+    static void MoveCarriage(CarriageView& view, engine::Vector3 p0, engine::Vector3 p1, float step) {
+        TrainController::MoveCarriage(view, p0, p1, {}, {}, 0.0f, 0.0f, step);
+    }
 };
 
 namespace drive_test {

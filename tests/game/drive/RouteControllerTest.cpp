@@ -125,6 +125,19 @@ TEST_F(RouteController, WithoutIdsTheStreamersStationsAreTheEndsTheStartPaysNoth
     EXPECT_TRUE(World().IsRouteCompleted());
 }
 
+TEST_F(RouteController, WithNoRouteFromTheMenuAtAllTheDriveRunsBetweenTheStreamersStationsAndCompletes) {
+    MainController::Instance->WorldLoadingSettings.reset();
+    Engine->Scenes().LoadScene(GameScenes::World);
+    ASSERT_NE(WorldController::Instance, nullptr);
+    World().WorldView = &View;
+    const std::int32_t gold = Gold();
+    DriveAndStopAt(PlatformMiddle(MainController::PathsController->CurrentRealStations.size() - 1));
+    EXPECT_TRUE(World().IsRouteCompleted());
+    const std::int32_t income = Train().Train->StationIncomeInGold();
+    EXPECT_EQ(Gold(), gold + 2 * income);
+    EXPECT_EQ(View.Count("ShowRouteCompleteWindow " + std::to_string(2 * income) + " 0 0 free"), 1);
+}
+
 TEST_F(RouteController, ADriveThatCanNoLongerCompleteFailsAtTheEndOfTheTrack) {
     Drive(FreeDrive());
     const auto& stations = MainController::PathsController->CurrentRealStations;

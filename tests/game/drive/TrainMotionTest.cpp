@@ -262,6 +262,32 @@ TEST_F(TrainMotion, AStandingTrainNeitherMovesNorTurnsItsCarriages) {
     EXPECT_EQ(train.Train->CurrentSpeed, 0.0f);
 }
 
+TEST_F(TrainMotion, ACarriageGoesToItsPlaceByAtMostTheStepAndANegativeStepTakesItBack) {
+    CarriageView& view = Scene().CreateGameObject("Carriage").AddComponent<CarriageView>();
+    const Vector3 p0{10.0f, 2.0f, 0.0f}, p1{11.0f, 2.0f, 0.0f};
+    const Vector3 place = MathHelper::AveragePoints(p0, p1);
+    const auto along = [&](Vector3 from, float step) {
+        const Vector3 toPlace = place - from;
+        return from + toPlace / std::sqrt(toPlace.SqrMagnitude()) * step;
+    };
+    struct Case {
+        Vector3 From;
+        float Step;
+        Vector3 Expected;
+    };
+    const Vector3 near{10.5f - 1e-4f, 2.0f, 0.0f}, far{8.5f, 2.0f, 0.0f};
+    // The speed can dip below 0 for a frame after a slope: such a step moves the carriage away, however close.
+    const Case cases[] = {
+        {place, 0.5f, place},           {place, -0.001f, place},          {near, 0.5f, place},
+        {far, 0.5f, along(far, 0.5f)}, {near, -0.001f, along(near, -0.001f)}, {far, -0.001f, along(far, -0.001f)},
+    };
+    for (const Case& c : cases) {
+        view.UpdateView(c.From, engine::Quaternion::Identity());
+        TrainControllerProbe::MoveCarriage(view, p0, p1, c.Step);
+        EXPECT_TRUE(view.Transform().Position().ExactlyEquals(c.Expected)) << c.From.x << " by " << c.Step;
+    }
+}
+
 TEST_F(TrainMotion, AtTheEndOfTheTrackTheTrainFreezesAndTheRouteControllerHearsOfIt) {
     CreateWorldController();
     LayStraightTrack(300.0f);

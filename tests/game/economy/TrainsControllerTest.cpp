@@ -215,29 +215,6 @@ TEST_F(TrainsTest, CarriagesForGoldOrDiamondsOrAnAdvert) {
     EXPECT_EQ(InfoLines.back(), "[Analytics] buy_carriage: {train=b}");
 }
 
-TEST_F(TrainsTest, UpgradesPayTheirGoldPriceOrChangeNothing) {
-    resourcesConfig.InitialGoldCount = 239;
-    Start();
-    Train& b = TrainAt(1);
-    EXPECT_TRUE(trains->BuyUpgrade(b, TrainParameterType::Speed));
-    EXPECT_EQ(b.CountOfUpgradeSpeed(), 1);
-    EXPECT_EQ(b.RealEngineSpeedMax(), 265.0f);
-    EXPECT_EQ(SavedTrain("b")["CountOfUpgradeSpeed"], 1);
-    EXPECT_EQ(SavedCount(ResourceType::Gold), 119);
-
-    EXPECT_FALSE(trains->BuyUpgrade(b, TrainParameterType::Speed));  // 119 < 120
-    EXPECT_EQ(b.CountOfUpgradeSpeed(), 1);
-    EXPECT_EQ(b.RealEngineSpeedMax(), 265.0f);
-    EXPECT_EQ(resources->GetResourceCount(ResourceType::Gold), 119);
-    EXPECT_FALSE(trains->BuyUpgrade(b, TrainParameterType::Income));
-    EXPECT_EQ(resources->GetResourceCount(ResourceType::Gold), 119);
-
-    EXPECT_TRUE(trains->BuyUpgrade(b, TrainParameterType::Acceleration));  // 100
-    EXPECT_EQ(b.Acceleration(), 60.0f);
-    EXPECT_EQ(SavedTrain("b")["CountOfUpgradeAcceleration"], 1);
-    EXPECT_EQ(SavedCount(ResourceType::Gold), 19);
-}
-
 TEST_F(TrainsTest, SelectingMovesTheFlagStoresTheIdAndSavesEvenForTheCurrentTrain) {
     Start();
     trains->SelectCurrentTrain(trains->CurrentTrain);

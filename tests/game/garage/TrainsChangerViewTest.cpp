@@ -132,12 +132,14 @@ struct CommaPoint : std::numpunct<char> {
 
 TEST(GarageTexts, ValuesAndGainsInTheirNumberFormsWithAPointWhateverTheLocale) {
     const std::locale before = std::locale::global(std::locale(std::locale::classic(), new CommaPoint));
+    // 2.1 + 0.1 is the braking of a train of 2.1 after one upgrade: the float just below 2.2.
     const std::pair<float, const char*> values[] = {{0.5f, "0.50"},  {12.5f, "12.5"},    {150.0f, "150"},
                                                     {12345.0f, "12345.00"}, {-3.0f, "0.00"}, {2.1f, "2.1"},
-                                                    {0.999f, "1.00"}, {1.0f, "1"}};
+                                                    {2.1f + 0.1f, "2.2"}, {0.999f, "1.00"}, {1.0f, "1"},
+                                                    {0.125f, "0.13"}, {12345.125f, "12345.13"}};
     for (const auto& [value, text] : values) EXPECT_EQ(TrainParameterInfoView::GetValueText(value), text) << value;
     const std::pair<float, const char*> gains[] = {{0.5f, "+0.5"}, {0.25f, "+0.25"}, {1000.0f, "+1000.00"}, {15.0f, "+15"},
-                                                   {0.1f, "+0.1"}};
+                                                   {0.1f, "+0.1"}, {0.375f, "+0.38"}, {-2.0f, "+2"}};
     for (const auto& [gain, text] : gains) EXPECT_EQ(TrainParameterInfoView::GetUpgradeValueText(gain), text) << gain;
     std::locale::global(before);
 }
@@ -246,6 +248,43 @@ TEST_F(Garage, ShortCurrencyOpensTheNotEnoughWindowAndChangesNothing) {
     EXPECT_TRUE(NotEnough().GameObject().ActiveSelf());
     EXPECT_EQ(Shown().CountOfUpgradeSpeed(), 0);
     EXPECT_TRUE(Upgrades().empty());
+}
+
+TEST_F(Garage, UpgradeSavesInEveryCaseAndOnlyAfterItsReports) {
+    OpenGarage();
+    auto& speed = *Object(std::string(Rows) + "SpeedInfo").GetComponent<TrainParameterInfoView>();
+    auto& income = *Object(std::string(Rows) + "IncomeInfo").GetComponent<TrainParameterInfoView>();
+    const std::string save = Folder.File("PlayerData.json");
+    // What the file held for the upgrade when each report went out.
+    struct SavedAtReport final : IGameAnalyticsProvider {
+        explicit SavedAtReport(const GarageFixture& f) : fixture(f) { GameAnalytics::HookProvider("saved_at_report", this); }
+        ~SavedAtReport() override { GameAnalytics::UnhookProvider("saved_at_report"); }
+        void OnRewardedStart(const std::string&) override {}
+        void OnRewardedEnd(const std::string&) override {}
+        void OnInterstitialStart(const std::string&) override {}
+        void OnInterstitialEnd(const std::string&) override {}
+        void OnEvent(const std::string& evt, const AnalyticsDataOption&) override {
+            if (evt == "train_upgrade") counts.push_back(fixture.ReadSave()["TrainDatas"][0]["CountOfUpgradeSpeed"].get<int>());
+        }
+        const GarageFixture& fixture;
+        std::vector<int> counts;
+    } savedAtReport(*this);
+
+    SetBalance(ResourceType::Gold, Shown().CostInGoldOfUpgradeSpeed());
+    Screen().UpgradeTrainParameter(speed);
+    EXPECT_EQ(savedAtReport.counts, (std::vector<int>{0, 0})) << "the 10% and the 15% reports come before the save";
+    EXPECT_EQ(ReadSave()["TrainDatas"][0]["CountOfUpgradeSpeed"], 1);
+    EXPECT_EQ(TextOf(std::string(Rows) + "SpeedInfo/ValueText"), TrainParameterInfoView::GetValueText(Shown().RealEngineSpeedMax()));
+
+    // Short of gold, or a row without upgrades: nothing changes, and the file is written all the same.
+    for (TrainParameterInfoView* row : {&speed, &income}) {
+        ASSERT_TRUE(engine::Files::Delete(save));
+        Screen().UpgradeTrainParameter(*row);
+        EXPECT_TRUE(engine::Files::Exists(save)) << row->Title;
+        EXPECT_EQ(Shown().CountOfUpgradeSpeed(), 1) << row->Title;
+    }
+    EXPECT_TRUE(NotEnough().GameObject().ActiveSelf());
+    EXPECT_EQ(Upgrades().size(), 2u);
 }
 
 TEST_F(Garage, AdvertRewardGoesOnlyToTheTrainItWasWatchedForWhileThatTrainHasRoom) {

@@ -38,8 +38,8 @@ TEST_F(Shop, OffersReadTheirAmountsAndPricesFromTheConfiguration) {
     OpenShop();
     ASSERT_TRUE(Window().IsShown());
     EXPECT_EQ(AdvertPanel().ValuePurchaseText->GetText(),
-              "+" + std::to_string(Configs.Shop.DiamondsByAds.ValuePurchase) + " DIAMONDS");
-    const auto& offers = Configs.Shop.GoldByDiamonds;
+              "+" + std::to_string(Configs.GeneralSettings.DiamondsByAds.ValuePurchase) + " DIAMONDS");
+    const auto& offers = Configs.GeneralSettings.GoldByDiamonds;
     ASSERT_FALSE(offers.empty());
     for (std::size_t i = 0; i < offers.size(); ++i) {
         auto* panel = Object(Panel + ("BuyGoldByDiamondsPanel" + std::to_string(i + 1))).GetComponent<BuyGoldByDiamondsPanelVew>();
@@ -63,11 +63,11 @@ TEST_F(Shop, AdvertRewardTurnsTheButtonIntoTheCountdownUntilTheWaitEnds) {
     EXPECT_TRUE(OffersAdvert()) << "nothing is paid before the advert reports its reward";
 
     FinishRewardedVideo();
-    EXPECT_EQ(Balance(ResourceType::Diamond), diamonds + Configs.Shop.DiamondsByAds.ValuePurchase);
+    EXPECT_EQ(Balance(ResourceType::Diamond), diamonds + Configs.GeneralSettings.DiamondsByAds.ValuePurchase);
     EXPECT_TRUE(CountsDown());
     EXPECT_EQ(AdvertPanel().TimerText->GetText(), "0:03");
     ASSERT_TRUE(Notice().GameObject().ActiveSelf());
-    EXPECT_EQ(Notice().ResourceCountText->GetText(), std::to_string(Configs.Shop.DiamondsByAds.ValuePurchase));
+    EXPECT_EQ(Notice().ResourceCountText->GetText(), std::to_string(Configs.GeneralSettings.DiamondsByAds.ValuePurchase));
     EXPECT_TRUE(Notice().DiamondImage->Enabled());
     EXPECT_FALSE(Notice().GoldImage->Enabled());
     EXPECT_NE(ReadSave()["GeneralSettingsData"]["LastTimeGetDiamondsByAds"].get<std::int64_t>(), 0);
@@ -131,7 +131,7 @@ TEST_F(Shop, TheWaitEndingInASceneWithoutTheMenuShopStillBringsTheMarkerBack) {
 TEST_F(Shop, GoldSellsForExactlyItsDiamondPriceAndAShortPressChangesNothing) {
     StartGame();
     Frames(2);
-    const ShopConfig::GoldByDiamondsOffer offer = Configs.Shop.GoldByDiamonds[0];
+    const GeneralSettingsConfig::GoldByDiamondsOffer offer = Configs.GeneralSettings.GoldByDiamonds[0];
     ResourcesController& resources = *MainController::ResourcesController;
     resources.AddResource(ResourceType::Diamond, offer.CostBuyValue - Balance(ResourceType::Diamond));
     const std::int32_t gold = Balance(ResourceType::Gold);

@@ -1,6 +1,13 @@
 // The location templates: every marker, volume and reference in place, and copies that refer to themselves.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cmath>
+
+#include "Configs/ConfigLoader.h"
+#include "Configs/GeneralSettingsConfig.h"
+#include "Configs/TrainsConfig.h"
+#include "Helpers/ValidateHelper.h"
 #include "World/LocalPathView.h"
 #include "World/LocationTemplates.h"
 #include "World/LocationView.h"
@@ -147,6 +154,33 @@ TEST_F(LocationTemplate, ACopyRefersToItsOwnParts) {
     EXPECT_EQ(path.Tubes.size(), 2u);
 }
 
+TEST_F(LocationTemplate, AnUnderwaterSwitcherCoversTheWholeDiveUpToTheSurface) {
+    // The track dives in both sections; only the first is marked as water.
+    const auto switchers = made->GetComponentsInChildren<UnderwaterSwitcher>(true);
+    ASSERT_EQ(switchers.size(), 1u);
+    const auto& box = *switchers[0]->GameObject().GetComponent<engine::BoxCollider>();
+    const auto inside = [&box](engine::Vector3 world) {
+        const engine::Vector3 local = box.Transform().InverseTransformPoint(world) - box.Center;
+        const engine::Vector3 half = box.Size * 0.5f;
+        return std::fabs(local.x) <= half.x && std::fabs(local.y) <= half.y && std::fabs(local.z) <= half.z;
+    };
+    WayPointPtr deepest;
+    int under = 0;
+    for (TubeView* tube : made->GetComponent<LocationView>()->LocalPathViews()[0]->TubeViews()) {
+        for (const WayPointPtr& point : tube->GetWayPoints()) {
+            if (point->Position.y > -0.5f) continue;
+            ++under;
+            EXPECT_TRUE(inside(point->Position)) << point->Position.x;
+            if (!deepest || point->Position.y < deepest->Position.y) deepest = point;
+        }
+    }
+    EXPECT_GT(under, 8);
+    ASSERT_NE(deepest, nullptr);
+    const engine::Vector3 p = deepest->Position;
+    EXPECT_TRUE(inside({p.x, -0.1f, p.z}));
+    EXPECT_FALSE(inside({p.x, 0.1f, p.z}));  // above the surface
+}
+
 TEST_F(LocationTemplate, AGateOpenedTwicePlaysItsOpeningOnce) {
     GameObject& copy = engine.Scenes().Instantiate(*made);
     auto* gated = copy.Find("LocalPaths/s1-j/Tube01")->GetComponent<TubeWithGateView>();
@@ -160,4 +194,89 @@ TEST_F(LocationTemplate, AGateOpenedTwicePlaysItsOpeningOnce) {
     EXPECT_NEAR(gate.Transform().LocalPosition().y, closed + 16.0f, 1e-3f);
     gated->OpenGate();
     EXPECT_FALSE(gated->Animation->IsPlaying());  // played once
+}
+
+namespace {
+
+// The RotationZ of every way point of one track between two branches, as its markers give it.
+std::vector<float> TiltsAlong(engine::Vector3 from, engine::Vector3 via, engine::Vector3 to) {
+    const auto text = [](engine::Vector3 p) {
+        return "[" + std::to_string(p.x) + ", " + std::to_string(p.y) + ", " + std::to_string(p.z) + "]";
+    };
+    const std::string json = R"({"Step": 10, "GateLead": 30, "Locations": [{"Id": "a", "Stations": [],
+        "Branches": [{"Key": "f", "At": )" + text(from) + R"(}, {"Key": "t", "At": )" + text(to) + R"(}],
+        "Borders": [], "Tracks": [{"From": "f", "To": "t", "Via": [)" + text(via) + R"(]}]}], "Links": []})";
+    std::string error;
+    const auto world = WorldDescription::Parse(*engine::ParseJson(json), "tilt", &error);
+    if (!world) throw std::runtime_error(error);
+    const auto made = LocationTemplates::Build(world->Locations[0], world->Step, world->GateLead);
+    std::vector<float> tilts;
+    for (TubeView* tube : made->GetComponent<LocationView>()->LocalPathViews()[0]->TubeViews())
+        for (const WayPointPtr& point : tube->GetWayPoints()) tilts.push_back(point->RotationZ);
+    return tilts;
+}
+
+}  // namespace
+
+TEST(WayPointTilt, IsTheBankOfTheTurnWhicheverWayTheTrackRunsAndNoneOnAStraightSlope) {
+    // A right-hand bend run northwards, and the same bend turned round to run southwards.
+    const std::vector<float> north = TiltsAlong({0, 0, 0}, {20, 0, 100}, {110, 0, 150});
+    const std::vector<float> south = TiltsAlong({0, 0, 0}, {-20, 0, -100}, {-110, 0, -150});
+    ASSERT_EQ(north.size(), south.size());
+    EXPECT_LT(*std::min_element(north.begin(), north.end()), -0.02f);  // it leans into the bend
+    for (std::size_t k = 0; k < north.size(); ++k) EXPECT_NEAR(south[k], north[k], 1e-4f) << k;
+    // Straight up a slope, whichever way: no tilt.
+    const engine::Vector3 slopes[] = {{0, 30, 200}, {0, 30, -200}, {200, -30, 0}};
+    for (const engine::Vector3 to : slopes) {
+        for (const float tilt : TiltsAlong({0, 0, 0}, to * 0.5f, to)) EXPECT_NEAR(tilt, 0.0f, 1e-6f) << to.x << " " << to.z;
+    }
+}
+
+TEST(WayPointView, ReadsItsTiltFromItsOwnRotationAndItsPositionFromTheWorld) {
+    GameObject station("station");
+    station.Transform().SetLocalPosition({10.0f, 0.0f, 0.0f});
+    station.Transform().SetLocalEulerAngles({0.0f, 90.0f, 0.0f});
+    GameObject& end = station.CreateChild("end");
+    end.Transform().SetLocalPosition({0.0f, 0.0f, 5.0f});
+    auto& marker = end.AddComponent<WayPointView>();
+    EXPECT_EQ(marker.WayPoint()->RotationZ, 0.0f);  // the station's heading is not the marker's
+    EXPECT_NEAR(marker.WayPoint()->Position.x, 15.0f, 1e-4f);
+    end.Transform().SetLocalRotation(engine::Quaternion::Euler(0.0f, 0.0f, 10.0f));
+    EXPECT_EQ(marker.WayPoint()->RotationZ, end.Transform().LocalRotation().z);
+    EXPECT_NE(marker.WayPoint(), marker.WayPoint());  // a new one on every read
+}
+
+TEST(ShippedLocations, EveryGateOpensBeforeTheFastestTrainAndEveryWaterSectionDives) {
+    std::string error;
+    const auto world = WorldDescription::Load(WorldDescription::DefaultPath(), &error);
+    ASSERT_TRUE(world) << error;
+    const auto trains = LoadConfig<TrainsConfig>(TUBELINE_CONTENT_DIR "/config/TrainsConfig.json");
+    const auto settings = LoadConfig<GeneralSettingsConfig>(TUBELINE_CONTENT_DIR "/config/GeneralSettingsConfig.json");
+    ASSERT_TRUE(trains && settings);
+    // Flat out with a tube's boost, in units a second (v / 2.5).
+    const float fastest = (trains->EngineSpeedMax + settings->AccelerationByTubeAddMaxSpeed) / 2.5f;
+    int gates = 0, water = 0;
+    for (const LocationDescription& location : world->Locations) {
+        const auto made = LocationTemplates::Build(location, world->Step, world->GateLead);
+        for (const TubeWithGatePointView* point : made->GetComponentsInChildren<TubeWithGatePointView>(true)) {
+            const TubeWithGateView& tube = *point->CurrentTubeWithGateView;
+            // Half way through the opening the door has risen clear of the tube.
+            const float needed = fastest * tube.Animation->GetClip(TubeWithGateView::OpenClip)->Length() / 2.0f;
+            const float lead = engine::Vector3::Distance(point->Transform().Position(), tube.Animation->Transform().Position());
+            EXPECT_GE(lead, needed) << ValidateHelper::GetObjectFullName(point->GameObject());
+            ++gates;
+        }
+        const auto paths = made->GetComponent<LocationView>()->LocalPathViews();
+        for (std::size_t i = 0; i < location.Tracks.size(); ++i) {
+            const auto tubes = paths[i]->TubeViews();
+            for (const int section : location.Tracks[i].Water) {
+                const auto points = tubes[static_cast<std::size_t>(section)]->GetWayPoints();
+                EXPECT_TRUE(std::any_of(points.begin(), points.end(), [&](const WayPointPtr& p) { return p->Position.y < location.WaterLevel; }))
+                    << ValidateHelper::GetObjectFullName(tubes[static_cast<std::size_t>(section)]->GameObject());
+                ++water;
+            }
+        }
+    }
+    EXPECT_GT(gates, 0);
+    EXPECT_GT(water, 0);
 }

@@ -66,6 +66,58 @@ void main() {
 }
 )";
 
+// The same light and fog worked out at the corners of each triangle and blended across it: a
+// software renderer pays for every instruction of every pixel, and the world's faces are flat.
+constexpr const char* VertexLitVertex = R"(#version 330 core
+layout(location = 0) in vec3 aPosition;
+layout(location = 1) in vec3 aNormal;
+layout(location = 2) in vec2 aUv;
+uniform mat4 uModel;
+uniform mat4 uView;
+uniform mat4 uProjection;
+uniform mat3 uNormalMatrix;
+uniform vec2 uTextureScale;
+uniform vec3 uLightDirection;
+uniform vec3 uLightColor;
+uniform vec3 uAmbient;
+uniform int uFog;
+uniform float uFogDensity;
+uniform vec3 uCameraPosition;
+out vec3 vLight;
+out float vFog;
+out vec2 vUv;
+void main() {
+    vec4 world = uModel * vec4(aPosition, 1.0);
+    vec3 normal = uNormalMatrix * aNormal;
+    float len = length(normal);
+    vec3 n = len > 1e-6 ? normal / len : vec3(0.0, 1.0, 0.0);
+    vLight = uAmbient + uLightColor * max(dot(n, -uLightDirection), 0.0);
+    float d = uFogDensity * length(world.xyz - uCameraPosition);
+    vFog = uFog != 0 ? clamp(1.0 - exp(-d * d), 0.0, 1.0) : 0.0;
+    vUv = aUv * uTextureScale;
+    gl_Position = uProjection * (uView * world);
+}
+)";
+
+// Taken twice, as LitFragment is.
+constexpr const char* VertexLitFragment = R"(
+in vec3 vLight;
+in float vFog;
+in vec2 vUv;
+uniform sampler2D uTexture;
+uniform vec4 uColor;
+uniform vec3 uFogColor;
+out vec4 outColor;
+void main() {
+#if TEXTURED
+    vec4 surface = texture(uTexture, vUv) * uColor;
+#else
+    vec4 surface = uColor;
+#endif
+    outColor = vec4(mix(surface.rgb * vLight, uFogColor, vFog), surface.a);
+}
+)";
+
 // One triangle over the viewport; each corner's view ray gives the sky's height above the horizon.
 constexpr const char* SkyVertex = R"(#version 330 core
 uniform mat4 uProjection;
@@ -263,11 +315,17 @@ GLint GlRenderer::Program::U(const char* name) {
     return location;
 }
 
-GlRenderer::GlRenderer(std::optional<int> samples) {
-    const std::string textured = std::string("#version 330 core\n#define TEXTURED 1\n") + LitFragment;
-    const std::string untextured = std::string("#version 330 core\n#define TEXTURED 0\n") + LitFragment;
-    _lit.Id = Link(LitVertex, textured.c_str(), "lit");
-    _litPlain.Id = Link(LitVertex, untextured.c_str(), "plain lit");
+GlRenderer::GlRenderer(std::optional<int> samples, std::optional<bool> vertexLighting) {
+    const char* name = reinterpret_cast<const char*>(glGetString(GL_RENDERER));
+    const std::string rendererName = name ? name : "";
+    const bool software = IsSoftwareRenderer(rendererName);
+    _vertexLighting = vertexLighting.value_or(software);
+    const char* litVertex = _vertexLighting ? VertexLitVertex : LitVertex;
+    const char* litFragment = _vertexLighting ? VertexLitFragment : LitFragment;
+    const std::string textured = std::string("#version 330 core\n#define TEXTURED 1\n") + litFragment;
+    const std::string untextured = std::string("#version 330 core\n#define TEXTURED 0\n") + litFragment;
+    _lit.Id = Link(litVertex, textured.c_str(), "lit");
+    _litPlain.Id = Link(litVertex, untextured.c_str(), "plain lit");
     _sky.Id = Link(SkyVertex, SkyFragment, "sky");
     _ui.Id = Link(UiVertex, UiFragment, "interface");
     if (_lit.Id == 0 || _litPlain.Id == 0 || _sky.Id == 0 || _ui.Id == 0) return;
@@ -294,13 +352,12 @@ GlRenderer::GlRenderer(std::optional<int> samples) {
 
     GLint maxSamples = 0;
     glGetIntegerv(GL_MAX_SAMPLES, &maxSamples);
-    const char* name = reinterpret_cast<const char*>(glGetString(GL_RENDERER));
-    const std::string rendererName = name ? name : "";
     if (samples) {
         _samples = std::min<GLint>(*samples > 1 ? *samples : 0, maxSamples);
-    } else if (IsSoftwareRenderer(rendererName)) {
+    } else if (software) {
         _samples = 0;
-        Log::Info("Renderer: " + rendererName + " draws on the processor, so edges are not smoothed (--msaa 4 smooths them)");
+        Log::Info("Renderer: " + rendererName + " draws on the processor, so edges are not smoothed (--msaa 4 smooths them)"
+                  " and light is worked out at the corners of faces");
     } else {
         _samples = std::min<GLint>(4, maxSamples);
     }

@@ -48,8 +48,9 @@ bool IsSoftwareRenderer(const std::string& rendererName);
 class GlRenderer {
 public:
     // samples: per pixel of the scene (0 or 1: none); none: 4 on a graphics card, none on a software
-    // renderer, where every sample of every pixel is paid for on the processor.
-    explicit GlRenderer(std::optional<int> samples = std::nullopt);
+    // renderer, where every sample of every pixel is paid for on the processor. vertexLighting: light
+    // and fog worked out at the corners of faces instead of at every pixel; none: on a software renderer.
+    explicit GlRenderer(std::optional<int> samples = std::nullopt, std::optional<bool> vertexLighting = std::nullopt);
     ~GlRenderer();
     GlRenderer(const GlRenderer&) = delete;
     GlRenderer& operator=(const GlRenderer&) = delete;
@@ -63,6 +64,7 @@ public:
 
     // Samples per pixel the scene is drawn with (0: none).
     int Samples() const { return _samples; }
+    bool VertexLighting() const { return _vertexLighting; }
     // How many meshes and textures have buffers on the GPU (freed ones are dropped each frame).
     std::size_t CachedMeshCount() const { return _meshes.size(); }
     std::size_t CachedTextureCount() const { return _textures.size(); }
@@ -110,6 +112,7 @@ private:
     void DropUnusedLayouts();
 
     bool _ready = false;
+    bool _vertexLighting = false;
     Program _lit;       // surfaces with a texture
     Program _litPlain;  // surfaces of a plain colour
     Program _sky;
