@@ -46,10 +46,10 @@ AdManager* WorldView::Ads() { return MainController::Instance ? MainController::
 
 std::int64_t WorldView::TruncateToWhole(double distance) {
     if (!std::isfinite(distance)) return 0;
-    // A double this far out is no longer a whole number of the 64-bit range; hold it at the ends.
-    constexpr double limit = 9.2e18;
+    // 2^63: from there on a double lies outside the 64-bit range; hold it at the ends.
+    constexpr double limit = 9223372036854775808.0;
     if (distance >= limit) return std::numeric_limits<std::int64_t>::max();
-    if (distance <= -limit) return std::numeric_limits<std::int64_t>::min();
+    if (distance < -limit) return std::numeric_limits<std::int64_t>::min();
     return static_cast<std::int64_t>(distance);
 }
 

@@ -32,7 +32,9 @@ INSTANTIATE_TEST_SUITE_P(
                       LabelCase{"Truncated", 1234.99, "STATION: 1234"}, LabelCase{"Negative", -5.0, ""},
                       LabelCase{"NotANumber", std::nan(""), ""}, LabelCase{"Infinite", INFINITY, ""},
                       // Beyond any integer: held at the largest rather than converted out of range.
-                      LabelCase{"Huge", 1e300, "STATION: 9223372036854775807"}),
+                      LabelCase{"Huge", 1e300, "STATION: 9223372036854775807"},
+                      // Still inside the range, so shown as it is.
+                      LabelCase{"NearTheTop", 9.21e18, "STATION: 9210000000000000000"}),
     [](const ::testing::TestParamInfo<LabelCase>& info) { return std::string(info.param.Name); });
 
 TEST_F(WorldScreen, TheLastStationIsTheEndOfTheRouteAndNoTubeHidesTheBoostLabel) {
