@@ -47,7 +47,6 @@ struct RouteProgress : WorldScreen {
     bool FX(std::size_t i) const { return ProgressBar().icons[i]->FX->ActiveSelf(); }
 };
 
-bool operator==(engine::Color a, engine::Color b) { return a.r == b.r && a.g == b.g && a.b == b.b && a.a == b.a; }
 
 TEST_F(RouteProgress, OneMarkPerStationByItsShareOfTheRouteColouredWhenTheTrainStops) {
     OpenWorld("st_04", "st_03");
