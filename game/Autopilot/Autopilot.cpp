@@ -14,7 +14,7 @@
 #include "UI/MapStationView.h"
 #include "UI/UIAdsView.h"
 #include "UI/World/AccelerationByTubePanelView.h"
-#include "UI/World/PlatformDistance.h"
+#include "Autopilot/PlatformDistance.h"
 #include "UI/World/RouteCompleteWindowView.h"
 #include "UI/World/RouteFailWindowView.h"
 #include "UI/World/WorldView.h"

@@ -14,11 +14,12 @@
 #include "World/WorldDescription.h"
 #include "UI/MainMenu/LocationButtonView.h"
 #include "UI/MainMenu/MapGroundView.h"
+#include "UI/MainMenu/MapOverlayLayout.h"
 #include "UI/MapStationView.h"
 #include "Utils/CameraZoomControl.h"
 #include "Utils/InputController.h"
 #include "Utils/MapCameraMover.h"
-#include "Utils/ScreenPointFollower.h"
+#include "Utils/MapPanSpeedFitter.h"
 #include "engine/Camera.h"
 #include "engine/CameraBrain.h"
 #include "engine/Collider.h"
@@ -61,6 +62,7 @@ constexpr float CameraDistance = 2750.0f;
 constexpr float CameraShift = 0.30f;
 constexpr float CameraLift = 0.08f;   // and this share of its depth nearer, clear of the buttons below
 constexpr float ButtonInset = 0.35f;
+constexpr Color LabelPlateColor{0.09f, 0.12f, 0.20f, 0.72f};
 
 std::shared_ptr<const engine::Material> Flat(const std::string& name, Color color) {
     auto material = std::make_shared<engine::Material>();
@@ -195,7 +197,11 @@ void BuildCamera(engine::Scene& scene, Vector3 lookAt, Vector2 extent) {
     rig.Transform().SetPosition(lookAt);
     rig.Transform().SetEulerAngles({CameraPitch, 0.0f, 0.0f});
     auto& mover = rig.AddComponent<MapCameraMover>();
-    mover.speed = 1400.0f;
+    auto& speed = rig.AddComponent<MapPanSpeedFitter>();
+    speed.Mover = &mover;
+    speed.ReferenceSpeed = 1400.0f;  // a drag moves the map as far as the pointer on a 720-pixel screen
+    speed.ReferenceHeight = 720.0f;
+    mover.speed = speed.ReferenceSpeed;
     mover.minHorizontal = -extent.x * 0.5f;
     mover.maxHorizontal = extent.x * 0.5f;
     mover.minVertical = -extent.y * 0.5f;
@@ -282,6 +288,7 @@ Map Build(engine::Scene& scene, engine::GameObject& overlay, const GameContent& 
         std::make_shared<const engine::Mesh>(LandTiles(field, ground.ShoreValues, GroundHeight)), nullptr);
 
     Map map;
+    auto& layout = overlay.AddComponent<MapOverlayLayout>();
     map.Locations = &UiFactory::CreateRect(overlay, "Locations", {0.5f, 0.5f}, {0.0f, 0.0f}, {0.0f, 0.0f});
     map.Locations->GetComponent<engine::RectTransform>()->Stretch();
     const Color greens[] = {{0.42f, 0.66f, 0.38f}, {0.56f, 0.69f, 0.37f}, {0.36f, 0.60f, 0.47f}, {0.63f, 0.66f, 0.41f},
@@ -316,9 +323,7 @@ Map Build(engine::Scene& scene, engine::GameObject& overlay, const GameContent& 
         engine::GameObject& holder = UiFactory::CreateRect(*map.Locations, id, {0.0f, 0.0f}, {0.0f, 0.0f}, buttonSize);
         engine::Button& button = UiFactory::CreateButton(holder, "Button", "", {0.5f, 0.5f}, {0.0f, 0.0f}, buttonSize, Palette::Panel);
         engine::GameObject& buttonObject = button.GameObject();
-        auto& follower = holder.AddComponent<ScreenPointFollower>();
-        follower.Target = &anchor.Transform();
-        follower.Content = &buttonObject;
+        layout.Buttons.push_back({&anchor.Transform(), holder.GetComponent<engine::RectTransform>(), &buttonObject});
         auto& view = holder.AddComponent<LocationButtonView>();
         view.LocationId = id;
         button.OnClick.Add(&view, &LocationButtonView::OnClick);
@@ -368,14 +373,15 @@ Map Build(engine::Scene& scene, engine::GameObject& overlay, const GameContent& 
             view.NormalMaterial = normal;
             view.SelectedMaterial = selected;
 
-            engine::GameObject& label = UiFactory::CreateRect(labels, station.Id, {0.0f, 0.0f}, {0.0f, 0.0f}, {280.0f, 44.0f});
-            engine::Text& name = UiFactory::CreateText(label, "Name", station.Name, {0.5f, 0.5f}, {0.0f, 0.0f}, {280.0f, 44.0f},
-                                                       TextSize::Small);
-            name.SetShrinkToFit(true);
-            auto& follower = label.AddComponent<ScreenPointFollower>();
-            follower.Target = &object.Transform();
-            follower.ScreenOffset = {0.0f, 40.0f};
-            follower.Content = &name.GameObject();
+            // The name on a dark plate as wide as its text: white alone is lost on the sand and the grey.
+            engine::GameObject& label = UiFactory::CreateRect(labels, station.Id, {0.0f, 0.0f}, {0.0f, 0.0f}, {200.0f, 40.0f});
+            engine::Image& plate = UiFactory::CreatePanel(label, "Plate", {0.5f, 0.5f}, {0.0f, 0.0f}, {200.0f, 40.0f}, LabelPlateColor);
+            plate.GameObject().GetComponent<engine::RectTransform>()->Stretch();
+            plate.SetRaycastTarget(false);  // a tap on a name reaches the map below
+            engine::Text& name = UiFactory::CreateText(plate.GameObject(), "Name", station.Name, {0.5f, 0.5f}, {0.0f, 0.0f},
+                                                       {200.0f, 40.0f}, TextSize::Small);
+            name.GameObject().GetComponent<engine::RectTransform>()->Stretch();
+            layout.Labels.push_back({{&object.Transform(), label.GetComponent<engine::RectTransform>(), &plate.GameObject()}, &name});
             view.NameText = &name;
         }
 

@@ -11,7 +11,9 @@
 #include "Scenes/UiFactory.h"
 #include "UI/MainMenu/AdminWindowView.h"
 #include "UI/MainMenu/BuyLocationWindowView.h"
+#include "UI/MainMenu/MainMenuLayout.h"
 #include "UI/MainMenu/MainMenuView.h"
+#include "UI/MainMenu/MapOverlayLayout.h"
 #include "UI/MainMenu/MapView.h"
 #include "UI/MainMenu/TaskInBoardView.h"
 #include "UI/MainMenu/TaskVipInBoardView.h"
@@ -34,8 +36,6 @@ using engine::Vector2;
 
 namespace {
 
-constexpr float BoardWidth = 540.0f;
-constexpr float BoardTop = 150.0f;  // below the top row of buttons
 constexpr Vector2 EntrySize{500.0f, 100.0f};
 constexpr Vector2 VipEntrySize{500.0f, 136.0f};
 constexpr Vector2 VipOverEntrySize{500.0f, 70.0f};
@@ -87,18 +87,18 @@ engine::GameObject& CreateEntryTemplate(engine::GameObject& holder, const std::s
     return background.GameObject();
 }
 
+// Placed and sized by the menu's layout.
 TasksBoardView& BuildTasksBoard(engine::GameObject& safeArea, engine::GameObject& templates) {
-    const float height = 1080.0f - BoardTop - KitMetrics::Margin;
-    engine::GameObject& panel = UiFactory::CreatePanel(safeArea, "TasksBoard", {0.0f, 1.0f},
-                                                       {KitMetrics::Margin + BoardWidth * 0.5f, -BoardTop - height * 0.5f},
-                                                       {BoardWidth, height})
-                                    .GameObject();
+    engine::GameObject& panel =
+        UiFactory::CreatePanel(safeArea, "TasksBoard", {0.0f, 1.0f}, {0.0f, 0.0f}, {MainMenuLayout::BoardWidth, 0.0f}).GameObject();
     auto& board = panel.AddComponent<TasksBoardView>();
     UiFactory::CreateText(panel, "Title", "TASKS", {0.5f, 1.0f}, {0.0f, -50.0f}, {480.0f, 64.0f}, TextSize::Heading);
-    board.TaskInBoardsTransform =
-        &UiFactory::CreateRect(panel, "TaskInBoards", {0.5f, 1.0f}, {0.0f, -100.0f - (height - 120.0f) * 0.5f},
-                               {EntrySize.x, height - 120.0f})
-             .Transform();
+    // The entries hang from its top edge.
+    engine::RectTransform& entries =
+        *UiFactory::CreateRect(panel, "TaskInBoards", {0.5f, 1.0f}, {0.0f, -MainMenuLayout::BoardHeaderHeight}, {EntrySize.x, 0.0f})
+             .GetComponent<engine::RectTransform>();
+    entries.Pivot = {0.5f, 1.0f};
+    board.TaskInBoardsTransform = &entries.Transform();
 
     engine::GameObject& usual = CreateEntryTemplate(templates, "TaskInBoard", EntrySize);
     FillEntryTemplate(usual, usual.AddComponent<TaskInBoardView>());
@@ -107,13 +107,14 @@ TasksBoardView& BuildTasksBoard(engine::GameObject& safeArea, engine::GameObject
     engine::GameObject& vip = CreateEntryTemplate(templates, "TaskVipInBoard", VipEntrySize);
     auto& vipView = vip.AddComponent<TaskVipInBoardView>();
     FillEntryTemplate(vip, vipView);
-    UiFactory::CreateIcon(vip, "VipStar", UiIcon::Star, {0.0f, 1.0f}, {62.0f, -50.0f}, 64.0f, VipColor).SetRaycastTarget(false);
+    // The VIP row under the station names, which keep the whole width as on a usual entry.
+    UiFactory::CreateIcon(vip, "VipStar", UiIcon::Star, {0.0f, 1.0f}, {36.0f, -110.0f}, 40.0f, VipColor).SetRaycastTarget(false);
     UiFactory::CreateIcon(vip, "DiamondIcon", UiIcon::Diamond, {1.0f, 1.0f}, {-124.0f, -70.0f}, 40.0f).SetRaycastTarget(false);
     vipView.RewardDiamondsCountText = &UiFactory::CreateText(vip, "RewardDiamondsCountText", "", {1.0f, 1.0f}, {-52.0f, -70.0f},
                                                              {96.0f, 42.0f}, TextSize::Small, engine::TextAlignment::Left);
     vipView.RewardDiamondsCountText->SetColor(Palette::Diamond);
-    UiFactory::CreateIcon(vip, "ClockIcon", UiIcon::Clock, {0.0f, 1.0f}, {196.0f, -110.0f}, 30.0f, VipColor).SetRaycastTarget(false);
-    vipView.TimeToUpdateText = &UiFactory::CreateText(vip, "TimeToUpdateText", "", {0.0f, 1.0f}, {330.0f, -110.0f},
+    UiFactory::CreateIcon(vip, "ClockIcon", UiIcon::Clock, {0.0f, 1.0f}, {80.0f, -110.0f}, 30.0f, VipColor).SetRaycastTarget(false);
+    vipView.TimeToUpdateText = &UiFactory::CreateText(vip, "TimeToUpdateText", "", {0.0f, 1.0f}, {224.0f, -110.0f},
                                                       {240.0f, 36.0f}, TextSize::Small, engine::TextAlignment::Left);
     vipView.TimeToUpdateText->SetColor(VipColor);
     board.TaskVipInBoardTemplate = &vip;
@@ -231,7 +232,7 @@ void BuildMainMenu(engine::Scene& scene, const GameContent& content) {
                                                                  {KitMetrics::Margin + 48.0f, -KitMetrics::Margin - 48.0f},
                                                                  {96.0f, 96.0f}, Palette::Neutral);
     // The hidden button: the game's name, pressed quickly a few times.
-    engine::Button& title = UiFactory::CreateButton(safeArea, "Title", "TUBELINE", {0.0f, 1.0f}, {400.0f, -80.0f},
+    engine::Button& title = UiFactory::CreateButton(safeArea, "Title", "TUBELINE", {0.0f, 1.0f}, {0.0f, 0.0f},
                                                     {440.0f, 100.0f}, Color::Clear());
     title.GameObject().Find("Label")->GetComponent<engine::Text>()->SetColor(Palette::Text);
     title.GameObject().Find("Label")->GetComponent<engine::Text>()->SetFontSize(TextSize::Heading + 16.0f);
@@ -244,8 +245,18 @@ void BuildMainMenu(engine::Scene& scene, const GameContent& content) {
     start.OnClick.Add(&view, &MainMenuView::StartButtonDown);
     mapView.StartButton = &start;
     BuildTrainsButton(safeArea, view);
-    engine::Button& shopButton = ShopPanels::BuildShopButton(safeArea, {1.0f, 1.0f}, {-708.0f, -70.0f});
+    engine::Button& shopButton = ShopPanels::BuildShopButton(safeArea, {1.0f, 1.0f}, {0.0f, 0.0f});
     shopButton.OnClick.Add(&view, &MainMenuView::ShowButtonDown);
+    auto& layout = safeArea.AddComponent<MainMenuLayout>();
+    layout.Title = title.GameObject().GetComponent<engine::RectTransform>();
+    layout.ShopButton = shopButton.GameObject().GetComponent<engine::RectTransform>();
+    layout.Board = board.GameObject().GetComponent<engine::RectTransform>();
+    layout.BoardEntries = board.TaskInBoardsTransform->GameObject().GetComponent<engine::RectTransform>();
+
+    // The names and buttons on the map keep out from under the menu's own pieces.
+    auto& mapOverlay = *overlay.GetComponent<MapOverlayLayout>();
+    for (const char* piece : {"TasksBoard", "SettingsButton", "Title", "ShopButton", "ResourcesPanel", "StartButton", "TrainsButton"})
+        mapOverlay.Covers.push_back(safeArea.Find(piece)->GetComponent<engine::RectTransform>());
 
     // Windows last, so they draw over the screen.
     view.NoEnoughResourcesWindowView = &SharedPanels::BuildNoEnoughWindow(menu);

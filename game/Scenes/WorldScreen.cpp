@@ -10,6 +10,7 @@
 #include "Scenes/SharedPanels.h"
 #include "Scenes/ShopPanels.h"
 #include "Scenes/UiFactory.h"
+#include "UI/Speed_text.h"
 #include "UI/UIAdsView.h"
 #include "UI/World/AccelerationBuffPanel.h"
 #include "UI/World/AccelerationByTubePanelView.h"
@@ -47,10 +48,14 @@ constexpr Vector2 ProgressBarSize{860.0f, 36.0f};
 constexpr Vector2 ThrottleSize{140.0f, 560.0f};
 constexpr float BrakeSize = 240.0f;
 constexpr float CameraSize = 130.0f;
+constexpr Vector2 SpeedSize{300.0f, 72.0f};
 // Between the throttle and the brake on a phone held upright.
 constexpr Vector2 GaugeSize{400.0f, 96.0f};
 // The gauge shows 100 world units either side of the station.
 constexpr float GaugeFactor = GaugeSize.x / 2.0f / UITrainStop::HideBeyond;
+
+// Under the letters of labels straight over the world, so that they read over a bright sky.
+constexpr Color OverWorldShadow{0.0f, 0.0f, 0.0f, 0.75f};
 
 // Every press takes the colours of the kit's buttons; a widget that only shows is not dimmed.
 constexpr engine::SelectableColors Undimmed{Color::White(), Color::White(), Color::White(), Color::White()};
@@ -130,20 +135,21 @@ UIProgressBar& BuildProgressBar(engine::GameObject& parent) {
     return view;
 }
 
-// The gauge: a strip with the stop point in its middle and a needle that shows where the train is.
+// The gauge: a strip with the stop point at its origin, where the needle stands when the train is at the
+// station's position along the route, and a needle that shows where the train is.
 UITrainStop& BuildGauge(engine::GameObject& parent) {
     engine::Image& strip = UiFactory::CreatePanel(parent, "TrainStop", Bottom, {0.0f, Margin + GaugeSize.y / 2.0f + 40.0f},
                                                   GaugeSize, Palette::Panel);
     strip.SetRaycastTarget(false);
     engine::GameObject& gauge = strip.GameObject();
-    engine::Image& stopPoint = UiFactory::CreateImage(gauge, "StopPoint", Middle, {}, {40.0f, GaugeSize.y - 24.0f}, Palette::Go);
-    stopPoint.SetRaycastTarget(false);
-    UiFactory::CreateText(gauge, "Caption", "STOP", Top, {0.0f, 26.0f}, {200.0f, 44.0f}, TextSize::Small);
+    // Narrow: for some trains the stop zone begins or ends only a unit or two from it.
+    UiFactory::CreateImage(gauge, "StopPoint", Middle, {}, {12.0f, GaugeSize.y - 24.0f}, Palette::Go).SetRaycastTarget(false);
+    UiFactory::CreateText(gauge, "Caption", "STOP", Top, {0.0f, 26.0f}, {200.0f, 44.0f}, TextSize::Small)
+        .SetShadowColor(OverWorldShadow);
     engine::Image& needle = UiFactory::CreateImage(gauge, "Needle", Middle, {}, {10.0f, GaugeSize.y + 16.0f}, Palette::Gold);
     needle.SetRaycastTarget(false);
     auto& view = gauge.AddComponent<UITrainStop>();
     view.trainGauge = &needle.GameObject();
-    view.stopPoint = &stopPoint.GameObject();
     view.factor = GaugeFactor;
     gauge.SetActive(false);
     return view;
@@ -164,10 +170,10 @@ AccelerationByTubePanelView& BuildTubePanel(engine::GameObject& parent, WorldVie
                                                              {0.0f, 50.0f}, {300.0f, KitMetrics::ButtonHeight}, Palette::Diamond);
     accelerate.OnClick.Add(&view, &AccelerationByTubePanelView::AccelerateButtonDown);
     view.AccelerateButtonObject = &accelerate.GameObject();
-    view.PercentageTextObject =
-        &UiFactory::CreateText(panel, "PercentageText", "", Bottom, {0.0f, 50.0f}, {300.0f, KitMetrics::ButtonHeight},
-                               TextSize::Heading)
-             .GameObject();
+    engine::Text& percentage = UiFactory::CreateText(panel, "PercentageText", "", Bottom, {0.0f, 50.0f},
+                                                     {300.0f, KitMetrics::ButtonHeight}, TextSize::Heading);
+    percentage.SetShadowColor(OverWorldShadow);
+    view.PercentageTextObject = &percentage.GameObject();
     panel.SetActive(false);
     return view;
 }
@@ -341,21 +347,22 @@ void BuildHud(engine::GameObject& hud, WorldView& screen) {
     screen.ProgressBar = &BuildProgressBar(hud);
     screen.DistanceToNextStationText = &UiFactory::CreateText(hud, "DistanceToNextStationText", "", Top, {0.0f, -320.0f},
                                                               {860.0f, 64.0f}, TextSize::Large);
+    screen.DistanceToNextStationText->SetShadowColor(OverWorldShadow);
     screen.DistanceToNextStationText->SetEnabled(false);
     screen.DistanceToAccelerationTubeText = &UiFactory::CreateText(hud, "DistanceToAccelerationTubeText", "", Top,
                                                                    {0.0f, -385.0f}, {860.0f, 52.0f}, TextSize::Body);
     screen.DistanceToAccelerationTubeText->SetColor(Palette::Diamond);
+    screen.DistanceToAccelerationTubeText->SetShadowColor(OverWorldShadow);
     screen.DistanceToAccelerationTubeText->SetEnabled(false);
 
     engine::Slider& throttle = BuildThrottle(hud);
     throttle.OnValueChanged.Add(&screen, [&screen](float) { screen.SpeedChange(); });
     screen.SpeedSlider = &throttle;
-    const float speedX = Margin + ThrottleSize.x / 2.0f;
-    screen.SpeedText = &UiFactory::CreateText(hud, "SpeedText", "0", BottomLeft, {speedX + 30.0f, Margin + ThrottleSize.y + 60.0f},
-                                              {200.0f, 70.0f}, TextSize::Heading);
-    UiFactory::CreateText(hud, "SpeedCaption", "SPEED", BottomLeft, {speedX + 30.0f, Margin + ThrottleSize.y + 15.0f},
-                          {200.0f, 40.0f}, TextSize::Small)
-        .SetColor(Palette::TextMuted);
+    // The train's speed over the throttle, on a strip that keeps it readable over a bright sky.
+    const UiFactory::IconLabel speed = UiFactory::CreateIconLabel(
+        hud, "Speed", UiIcon::Train, "", BottomLeft, {Margin + SpeedSize.x / 2.0f, Margin + ThrottleSize.y + 20.0f + SpeedSize.y / 2.0f},
+        SpeedSize);
+    speed.Label.GameObject().AddComponent<Speed_text>();
 
     engine::Button& brake = UiFactory::CreateIconButton(hud, "BrakeButton", UiIcon::Brake, "", BottomRight,
                                                         {-Margin - BrakeSize / 2.0f, Margin + BrakeSize / 2.0f},

@@ -60,7 +60,7 @@ TEST_P(WorldScreenShots, DrivingWithTheTubeSliderPausedAndAtTheEndOfTheRoute) {
     EXPECT_GT(view.DistanceToNextStationText->FontSize() *
                   view.DistanceToNextStationText->GameObject().GetComponent<engine::RectTransform>()->OwningCanvas()->ScaleFactor(),
               window.Max.y / 50.0f);
-    EXPECT_GT(MarkedPixels(driving, game.Rect(std::string(Hud) + "SpeedText")), 20);
+    EXPECT_GT(MarkedPixels(driving, game.Rect(std::string(Hud) + "Speed/Count")), 20);
     EXPECT_GT(MarkedPixels(driving, game.Rect(std::string(Hud) + "ProgressBar")), 30);
 
     view.ShowAccelerationByTubePanel();

@@ -8,6 +8,13 @@
 
 namespace engine {
 
+namespace {
+
+// How far the shadow lies from the letters, for their size in pixels.
+constexpr float ShadowOffsetPerPixelSize = 0.06f;
+
+}  // namespace
+
 Text::Text() { SetRaycastTarget(false); }
 
 std::shared_ptr<const Font> Text::FontToUse() const {
@@ -50,6 +57,15 @@ void Text::AppendDrawing(std::vector<UiDrawCommand>& out, const UiRect& rect, fl
     cmd.Label.VerticalCenter = _verticalCenter;
     cmd.Label.Wrap = _wrap;
     if (clip) cmd.Label.Clip = std::make_pair(clip->Min, clip->Max);
+    if (_shadowColor.a > 0.0f) {
+        // Drawn first, so under the letters; it fades with them.
+        UiDrawCommand shadow = cmd;
+        const float offset = std::max(1.0f, std::round(pixelSize * ShadowOffsetPerPixelSize));
+        shadow.Label.Min += Vector2{offset, -offset};
+        shadow.Label.Max += Vector2{offset, -offset};
+        shadow.Label.TextColor = {_shadowColor.r, _shadowColor.g, _shadowColor.b, _shadowColor.a * cmd.Label.TextColor.a};
+        out.push_back(std::move(shadow));
+    }
     out.push_back(std::move(cmd));
 }
 

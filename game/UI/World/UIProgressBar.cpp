@@ -51,7 +51,8 @@ void UIProgressBar::Init() {
     }
     barWidth = GameObject().GetComponent<engine::RectTransform>()->Size().x;
     for (std::size_t i = 0; i < icons.size(); ++i) {
-        const float x = -barWidth / 2.0f + barWidth * static_cast<float>(distancesNormalized[i]);
+        // The share is 64-bit: the sum is worked out in double and only the position is single.
+        const float x = static_cast<float>(-barWidth / 2.0f + barWidth * distancesNormalized[i]);
         icons[i]->GameObject().GetComponent<engine::RectTransform>()->AnchoredPosition = {x, 0.0f};
     }
     if (trainIcon) trainPosition = trainIcon->GameObject().GetComponent<engine::RectTransform>()->AnchoredPosition;
@@ -64,7 +65,7 @@ void UIProgressBar::Update() {
     const double fraction = std::clamp(Fraction(TrainController::Instance->GetProgress(), totalDistance), 0.0, 1.0);
     if (progressbarFill) progressbarFill->SetFillAmount(static_cast<float>(fraction));
     if (trainIcon) {
-        trainPosition.x = barWidth * static_cast<float>(fraction) - barWidth / 2.0f;
+        trainPosition.x = static_cast<float>(barWidth * fraction - barWidth / 2.0f);
         trainIcon->GameObject().GetComponent<engine::RectTransform>()->AnchoredPosition = trainPosition;
     }
 }

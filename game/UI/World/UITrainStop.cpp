@@ -2,7 +2,6 @@
 #include "UI/World/UITrainStop.h"
 
 #include "Controllers/TrainController.h"
-#include "UI/World/PlatformDistance.h"
 #include "engine/GameObject.h"
 #include "engine/ReferenceMap.h"
 #include "engine/ui/RectTransform.h"
@@ -23,13 +22,6 @@ void UITrainStop::Show() {
     if (index < 0 || static_cast<std::size_t>(index) >= marks.size()) return;
     mark = marks[static_cast<std::size_t>(index)];
     if (trainGauge) gaugePos = trainGauge->GetComponent<engine::RectTransform>()->AnchoredPosition;
-    // The station's position along the route is not its platform's middle (the start placement sets how far
-    // apart they are): the target shows where a stop is surest.
-    if (stopPoint) {
-        const TrainController& train = *TrainController::Instance;
-        stopPoint->GetComponent<engine::RectTransform>()->AnchoredPosition.x =
-            static_cast<float>((train.GetProgress() - mark + DistanceToNextPlatformMiddle(train)) * factor);
-    }
     GameObject().SetActive(true);
 }
 
@@ -43,5 +35,4 @@ void UITrainStop::Update() {
 
 void UITrainStop::RemapReferences(const engine::ReferenceMap& map) {
     map.Remap(trainGauge);
-    map.Remap(stopPoint);
 }

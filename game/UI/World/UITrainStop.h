@@ -1,5 +1,5 @@
 // The stopping gauge: while the train runs into a station's stop zone, a needle shows how far it is from the
-// station's position along the route, left before it, right past it.
+// station's position along the route, left before it, right past it, at the gauge's origin on it.
 #pragma once
 
 #include <vector>
@@ -19,7 +19,6 @@ public:
     static constexpr float HideBeyond = 100.0f;
 
     engine::GameObject* trainGauge = nullptr;  // the needle
-    engine::GameObject* stopPoint = nullptr;   // where the needle stands when the train is at the platform's middle
     float factor = 1.0f;                       // display units per world unit
     float mark = 0.0f;                         // the approached station's distance from the start
     engine::Vector2 gaugePos;

@@ -46,10 +46,10 @@ AdManager* WorldView::Ads() { return MainController::Instance ? MainController::
 
 std::int64_t WorldView::TruncateToWhole(double distance) {
     if (!std::isfinite(distance)) return 0;
-    // A double this far out is no longer a whole number of the 64-bit range; hold it at the ends.
-    constexpr double limit = 9.2e18;
+    // 2^63: from there on a double lies outside the 64-bit range; hold it at the ends.
+    constexpr double limit = 9223372036854775808.0;
     if (distance >= limit) return std::numeric_limits<std::int64_t>::max();
-    if (distance <= -limit) return std::numeric_limits<std::int64_t>::min();
+    if (distance < -limit) return std::numeric_limits<std::int64_t>::min();
     return static_cast<std::int64_t>(distance);
 }
 
@@ -331,13 +331,6 @@ void WorldView::OnGUI() {
     ShowDistance(DistanceToNextStationText, isEnd ? "END OF ROUTE: " : "STATION: ", train->DistanceToNextStation,
                  _shownStation);
     ShowDistance(DistanceToAccelerationTubeText, "BOOST: ", train->DistanceToNextAcceleratorTube(), _shownTube);
-    if (SpeedText && train->Train) {
-        const std::int64_t speed = std::max<std::int64_t>(TruncateToWhole(train->Train->CurrentSpeed), 0);
-        if (speed != _shownSpeed) {
-            _shownSpeed = speed;
-            SpeedText->SetText(std::to_string(speed));
-        }
-    }
 }
 
 void WorldView::RemapReferences(const engine::ReferenceMap& map) {
@@ -356,5 +349,4 @@ void WorldView::RemapReferences(const engine::ReferenceMap& map) {
     map.Remap(SpeedSlider);
     map.Remap(ProgressBar);
     map.Remap(TrainStop);
-    map.Remap(SpeedText);
 }

@@ -55,7 +55,6 @@ public:
     engine::Slider* SpeedSlider = nullptr;  // its value is the share of the top engine speed asked for
     UIProgressBar* ProgressBar = nullptr;
     UITrainStop* TrainStop = nullptr;
-    engine::Text* SpeedText = nullptr;  // the train's speed; optional
 
     // IWorldView.
     void Init() override;
@@ -136,7 +135,6 @@ private:
     // What the labels show, so that they are written only when it changes.
     std::int64_t _shownStation = -1;
     std::int64_t _shownTube = -1;
-    std::int64_t _shownSpeed = -1;
     std::int32_t _shownBuffSeconds = -1;
     bool _shownStationEnd = false;
 };

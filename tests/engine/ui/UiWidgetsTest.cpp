@@ -515,6 +515,37 @@ TEST_F(Widgets, TextThatShrinksToFitIsDrawnSmallerOnlyWhenItDoesNotFit) {
     EXPECT_LE(font->Measure(text.GetText(), wrapped, 300.0f).y, 100.0f);
 }
 
+TEST_F(Widgets, ATextsShadowIsDrawnUnderItsLettersBelowAndRightAndFadesWithThem) {
+    GameObject& o = Box("Distance", {100, 100}, {500, 160});
+    Text& text = o.AddComponent<Text>();
+    text.SetFont(std::shared_ptr<const Font>(Font::Load(std::string(TUBELINE_CONTENT_DIR) + "/fonts/DejaVuSans.ttf")));
+    text.SetFontSize(50.0f);
+    text.SetText("STATION: 120");
+    ASSERT_EQ(Drawn().size(), 1u);
+
+    text.SetShadowColor({0.0f, 0.0f, 0.0f, 0.8f});
+    text.SetColor({1.0f, 1.0f, 1.0f, 0.5f});
+    const std::vector<UiDrawCommand> ui = Drawn();
+    ASSERT_EQ(ui.size(), 2u);
+    const UiText& shadow = ui[0].Label;
+    const UiText& letters = ui[1].Label;
+    EXPECT_EQ(shadow.Text, letters.Text);
+    EXPECT_EQ(shadow.PixelSize, letters.PixelSize);
+    // Three pixels for letters of 50 (y grows upwards).
+    EXPECT_FLOAT_EQ(shadow.Min.x - letters.Min.x, 3.0f);
+    EXPECT_FLOAT_EQ(shadow.Min.y - letters.Min.y, -3.0f);
+    EXPECT_FLOAT_EQ(shadow.Max.x - letters.Max.x, 3.0f);
+    EXPECT_FLOAT_EQ(shadow.TextColor.a, 0.4f);
+    EXPECT_FLOAT_EQ(shadow.TextColor.r, 0.0f);
+
+    // Nothing of it while the label is empty or switched off.
+    text.SetText("");
+    EXPECT_TRUE(Drawn().empty());
+    text.SetText("STATION: 120");
+    text.SetEnabled(false);
+    EXPECT_TRUE(Drawn().empty());
+}
+
 TEST_F(Widgets, SliderDragChangesTheValueWithinItsRangeAndReportsDownAndUp) {
     GameObject& track = Box("Slider", {200, 100}, {600, 140});  // 400 wide
     track.AddComponent<Image>();

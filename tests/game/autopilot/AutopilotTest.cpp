@@ -42,7 +42,9 @@ TEST_F(AutopilotRuns, EveryPairOfStationsOfTheStartingLocationAndTheFirstTask) {
     ASSERT_GE(stations.size(), 2u);
     for (const std::string& start : stations)
         for (const std::string& finish : stations)
-            if (start != finish) EXPECT_TRUE(DriveOnce(std::make_pair(start, finish))) << start << " -> " << finish;
+            if (start != finish) {
+                EXPECT_TRUE(DriveOnce(std::make_pair(start, finish))) << start << " -> " << finish;
+            }
 
     ASSERT_FALSE(MainController::TasksController->Tasks.empty());
     const std::shared_ptr<Task> task = MainController::TasksController->Tasks.front();

@@ -5,7 +5,10 @@
 #include "UI/MainMenu/MapView.h"
 #include "UI/MapStationView.h"
 #include "Utils/MapCameraMover.h"
+#include "engine/Camera.h"
+#include "engine/Collider.h"
 #include "engine/Engine.h"
+#include "engine/Physics.h"
 #include "engine/GameObject.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/SafeAreaFitter.h"
@@ -30,8 +33,9 @@ struct MapInput : ::testing::Test, MenuFixture {
         EXPECT_FALSE(Ui->IsPointerOverUi(p)) << id << " is not under a widget";
         return p;
     }
+    // The board's title: on the board, and on none of its entries.
     Vector2 OverTheBoard() const {
-        return Engine->Scenes().ActiveScene().Find("MainMenu/SafeArea/TasksBoard")->GetComponent<engine::RectTransform>()->ScreenRect().Center();
+        return Engine->Scenes().ActiveScene().Find("MainMenu/SafeArea/TasksBoard/Title")->GetComponent<engine::RectTransform>()->ScreenRect().Center();
     }
     void Touch(engine::InputEventType type, Vector2 at) {
         engine::InputEvent e;
@@ -94,6 +98,25 @@ TEST_F(MapInput, AQuickTouchIsATapAndAFastOneIsADrag) {
     EXPECT_EQ(Selection(), std::vector<std::string>{"st_03"});
 }
 
+// Stations are easy to hit, yet no tap reaches two of them (which would choose a route at once).
+TEST_F(MapInput, NoTapOnTheMapReachesTwoStations) {
+    const engine::Camera& camera = *engine::Camera::Main(*Engine);
+    const engine::Vector2 screen = Platform.ScreenSize();
+    int onAStation = 0;
+    for (float y = 0.5f; y < screen.y; y += 8.0f)
+        for (float x = 0.5f; x < screen.x; x += 8.0f) {
+            int stations = 0;
+            for (const engine::RaycastHit& hit : Engine->Physics().RaycastAll(camera.ScreenPointToRay({x, y})))
+                stations += hit.HitCollider->GameObject().GetComponentInParent<MapStationView>() ? 1 : 0;
+            ASSERT_LE(stations, 1) << "at " << x << ", " << y;
+            onAStation += stations;
+        }
+    // Each station offers at least a finger's square (30 pixels a side on this screen) to tap.
+    const float fingerWidth = 30.0f;
+    const auto count = Map().MapStationsObject->GetComponentsInChildren<MapStationView>(true).size();
+    EXPECT_GT(onAStation * 64, static_cast<int>(count * fingerWidth * fingerWidth));
+}
+
 TEST_F(MapInput, AClickOnTheUiDoesNotReachTheMapBelow) {
     // The board lies over the left of the map; a click on it chooses nothing there.
     const Vector2 board = OverTheBoard();
@@ -122,6 +145,41 @@ TEST_F(MapInput, DraggingTheMapMovesTheCameraTheOtherWay) {
     MouseUp(start + Vector2{200.0f, 0.0f});
     EXPECT_LT(Mover().Offsets().x, 0.0f) << "the map follows the pointer to the right, so the camera goes left";
     EXPECT_TRUE(Selection().empty());
+}
+
+TEST_F(MapInput, ADragMovesTheMapWithThePointerAsMuchOnATallScreenAsOnALowOne) {
+    std::vector<float> moved;
+    for (const Vector2 size : {Vector2{1280.0f, 720.0f}, Vector2{1080.0f, 2340.0f}}) {
+        SCOPED_TRACE(size.y);
+        engine::InputEvent resize;
+        resize.Type = engine::InputEventType::WindowResized;
+        resize.Position = size;
+        Platform.Queue(resize);
+        Frames(2);
+        // The station in the open nearest the middle of the screen, at about the depth the camera looks at.
+        const MapStationView* held = nullptr;
+        float nearest = 1e9f;
+        for (const MapStationView* station : Map().MapStationsObject->GetComponentsInChildren<MapStationView>(true)) {
+            const Vector2 p = ScreenOf(*station);
+            const float distance = Vector2::Distance(p, size * 0.5f);
+            if (p.x < size.x - 300.0f && !Ui->IsPointerOverUi(p) && distance < nearest) {
+                held = station;
+                nearest = distance;
+            }
+        }
+        ASSERT_NE(held, nullptr);
+        const Vector2 from = ScreenOf(*held);
+        MouseDown(from);
+        for (int i = 1; i <= 20; ++i) MouseMove(from + Vector2{10.0f * static_cast<float>(i), 0.0f});
+        Frames(2);  // held still, so the last of the movement is taken in
+        MouseUp(from + Vector2{200.0f, 0.0f});
+        Frames(120);  // the shot follows the rig with some damping
+        moved.push_back(ScreenOf(*held).x - from.x);
+        // Not quite all the way: steps slower than the drag threshold move nothing.
+        EXPECT_GT(moved.back(), 100.0f);
+        EXPECT_LT(moved.back(), 220.0f);
+    }
+    EXPECT_NEAR(moved[1] / moved[0], 1.0f, 0.15f);
 }
 
 TEST_F(MapInput, TheMenusPiecesKeepToTheSafeArea) {

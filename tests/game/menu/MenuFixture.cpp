@@ -16,6 +16,14 @@
 
 namespace menu_test {
 
+bool Overlap(const engine::UiRect& a, const engine::UiRect& b) {
+    return a.Min.x < b.Max.x && b.Min.x < a.Max.x && a.Min.y < b.Max.y && b.Min.y < a.Max.y;
+}
+
+bool Inside(const engine::UiRect& inner, const engine::UiRect& outer) {
+    return inner.Min.x >= outer.Min.x && inner.Min.y >= outer.Min.y && inner.Max.x <= outer.Max.x && inner.Max.y <= outer.Max.y;
+}
+
 void MenuFixture::OpenMenu() {
     StartGame();
     Frames(2);

@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/ui/UiRect.h"
 #include "game/shell/BootstrapFixture.h"
 
 class MainMenuView;
@@ -14,6 +15,10 @@ class MapView;
 class TasksBoardView;
 
 namespace menu_test {
+
+// Rectangles of the screen: a and b share some of it; inner lies wholly within outer.
+bool Overlap(const engine::UiRect& a, const engine::UiRect& b);
+bool Inside(const engine::UiRect& inner, const engine::UiRect& outer);
 
 class MenuFixture : public shell_test::BootstrapFixture {
 public:

@@ -30,7 +30,7 @@ struct GameApp : ::testing::Test {
 
 TEST_F(GameApp, BadFlagsExitWithTwoAndPrintTheUsage) {
     for (const std::vector<std::string>& args : std::vector<std::vector<std::string>>{
-             {"--bogus"}, {"--frames", "x"}, {"--headless", "--screenshot", "a.png"}, {"--headless", "--scene", "Nowhere"}}) {
+             {"--bogus"}, {"--frames", "x"}, {"--headless", "--screenshot", "a.png"}, {"--headless", "--scene", "Nowhere", "--data-dir", folder.Path()}}) {
         err.str("");
         EXPECT_EQ(Run(args), 2) << args[0];
         EXPECT_NE(err.str().find("usage: tubeline"), std::string::npos);

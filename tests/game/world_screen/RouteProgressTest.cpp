@@ -2,9 +2,8 @@
 // the gold flash, the route-complete window's rows and its tripled reward, the ways out.
 #include "game/world_screen/WorldScreenFixture.h"
 
-#include <cmath>
+#include <algorithm>
 
-#include "UI/World/PlatformDistance.h"
 #include "UI/World/RouteEndRewardItem.h"
 #include "UI/World/ScorePanelView.h"
 #include "UI/World/UIProgressBar.h"
@@ -48,7 +47,6 @@ struct RouteProgress : WorldScreen {
     bool FX(std::size_t i) const { return ProgressBar().icons[i]->FX->ActiveSelf(); }
 };
 
-bool operator==(engine::Color a, engine::Color b) { return a.r == b.r && a.g == b.g && a.b == b.b && a.a == b.a; }
 
 TEST_F(RouteProgress, OneMarkPerStationByItsShareOfTheRouteColouredWhenTheTrainStops) {
     OpenWorld("st_04", "st_03");
@@ -59,10 +57,18 @@ TEST_F(RouteProgress, OneMarkPerStationByItsShareOfTheRouteColouredWhenTheTrainS
     double covered = 0.0, total = distances[0] + distances[1] + distances[2];
     for (std::size_t i = 0; i < 4; ++i) {
         if (i > 0) covered += distances[i - 1];
-        EXPECT_FLOAT_EQ(ProgressBar().icons[i]->GameObject().GetComponent<engine::RectTransform>()->AnchoredPosition.x,
-                        -width / 2.0f + width * static_cast<float>(covered / total))
+        // The share is a double, so the sum is too; only the position is single.
+        EXPECT_EQ(ProgressBar().icons[i]->GameObject().GetComponent<engine::RectTransform>()->AnchoredPosition.x,
+                  static_cast<float>(-width / 2.0f + width * (covered / total)))
             << i;
     }
+    View().SpeedSlider->SetValue(1.0f);
+    RunFor(3.0);
+    const double fraction = Train().GetProgress() / total;
+    ASSERT_GT(fraction, 0.0);
+    EXPECT_EQ(ProgressBar().trainIcon->GameObject().GetComponent<engine::RectTransform>()->AnchoredPosition.x,
+              static_cast<float>(width * fraction - width / 2.0f));
+    EXPECT_EQ(ProgressBar().progressbarFill->FillAmount(), static_cast<float>(fraction));
     EXPECT_TRUE(MarkColor(0) == UIProgressBar::GoodStopColor);
     EXPECT_FALSE(MarkColor(1) == UIProgressBar::GoodStopColor);
 
@@ -110,26 +116,24 @@ TEST_F(RouteProgress, TheGaugeNeedleMovesRightThroughTheStationAndTheGaugeGoesAf
     View().SpeedSlider->SetValue(1.0f);
     UITrainStop& gauge = *View().TrainStop;
     ASSERT_TRUE(RunUntil([&] { return Train().GetStationIndex() == 0 && gauge.GameObject().ActiveSelf(); }));
-    const float target = gauge.stopPoint->GetComponent<engine::RectTransform>()->AnchoredPosition.x;
+    EXPECT_EQ(gauge.mark, static_cast<float>(Train().GetAllDistances()[0]));
     std::vector<float> needle;
     float expected = 0.0f;
-    float atPlatformMiddle = NAN;
     RunUntil([&] {
         if (!gauge.GameObject().ActiveSelf()) return true;
         needle.push_back(gauge.trainGauge->GetComponent<engine::RectTransform>()->AnchoredPosition.x);
         expected = (Train().GetProgress() - gauge.mark) * gauge.factor;
-        if (std::isnan(atPlatformMiddle) && DistanceToNextPlatformMiddle(Train()) <= 0.0) atPlatformMiddle = needle.back();
         return false;
     });
     ASSERT_GE(needle.size(), 3u);
     EXPECT_TRUE(std::is_sorted(needle.begin(), needle.end()));
-    EXPECT_LT(needle.front(), target);
-    EXPECT_FLOAT_EQ(needle.back(), expected);
-    // The target shows where the needle stands as the locomotive passes the platform's middle (within a
-    // frame's travel at full speed).
-    EXPECT_NEAR(atPlatformMiddle, target, TheTrain().EngineSpeedMax() / 2.5f / 60.0f * gauge.factor);
-    EXPECT_EQ(gauge.mark, static_cast<float>(Train().GetAllDistances()[0]));
+    // Left of the gauge's origin before the station's position along the route, right of it after.
+    EXPECT_LT(needle.front(), 0.0f);
+    EXPECT_EQ(needle.back(), expected);
     EXPECT_FALSE(gauge.GameObject().ActiveSelf());
+    // The stop point the needle aims at is the origin.
+    EXPECT_EQ(Object(std::string(Hud) + "TrainStop/StopPoint").GetComponent<engine::RectTransform>()->AnchoredPosition.x,
+              0.0f);
 }
 
 TEST_F(RouteProgress, TwoQuickFlashesShowTheSecondAmountAndHideWhenTheFirstEnds) {

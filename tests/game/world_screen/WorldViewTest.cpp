@@ -32,7 +32,9 @@ INSTANTIATE_TEST_SUITE_P(
                       LabelCase{"Truncated", 1234.99, "STATION: 1234"}, LabelCase{"Negative", -5.0, ""},
                       LabelCase{"NotANumber", std::nan(""), ""}, LabelCase{"Infinite", INFINITY, ""},
                       // Beyond any integer: held at the largest rather than converted out of range.
-                      LabelCase{"Huge", 1e300, "STATION: 9223372036854775807"}),
+                      LabelCase{"Huge", 1e300, "STATION: 9223372036854775807"},
+                      // Still inside the range, so shown as it is.
+                      LabelCase{"NearTheTop", 9.21e18, "STATION: 9210000000000000000"}),
     [](const ::testing::TestParamInfo<LabelCase>& info) { return std::string(info.param.Name); });
 
 TEST_F(WorldScreen, TheLastStationIsTheEndOfTheRouteAndNoTubeHidesTheBoostLabel) {
@@ -84,6 +86,15 @@ TEST_F(WorldScreen, TheThrottleAsksForItsShareOfTheTopSpeedAndTheKeysWorkItsCont
     Tap(engine::KeyCode::Escape);
     EXPECT_FALSE(Shows("WorldScreen/PauseWindow"));
     EXPECT_EQ(TimeScale(), 1.0f);
+}
+
+TEST_F(WorldScreen, TheSpeedLabelShowsTheTrainsSpeedTruncated) {
+    OpenWorld();
+    // Stopped, so that the motion keeps the speed as it is set.
+    View().StopGame(true);
+    TheTrain().CurrentSpeed = 123.9f;
+    Frames(1);
+    EXPECT_EQ(Label(std::string(Hud) + "Speed/Count").GetText(), "SPEED: 123");
 }
 
 TEST_F(WorldScreen, TheBrakeButtonHoldsTheBrakeWhilePressed) {

@@ -34,6 +34,10 @@ public:
     // down to half its size: counters that grow, long translations.
     bool ShrinkToFit() const { return _shrinkToFit; }
     void SetShrinkToFit(bool shrink) { _shrinkToFit = shrink; }
+    // A drop shadow of that colour just below and right of the letters, so that a label straight
+    // over the world reads over a bright sky as well as a dark tunnel; none while its alpha is 0.
+    Color ShadowColor() const { return _shadowColor; }
+    void SetShadowColor(Color color) { _shadowColor = color; }
 
     void AppendDrawing(std::vector<UiDrawCommand>& out, const UiRect& rect, float scale,
                        const std::optional<UiRect>& clip) const override;
@@ -58,6 +62,7 @@ private:
     bool _verticalCenter = true;
     bool _wrap = false;
     bool _shrinkToFit = false;
+    Color _shadowColor = Color::Clear();
     mutable FitCache _fit;
 };
 

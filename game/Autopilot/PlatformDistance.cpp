@@ -1,5 +1,5 @@
 // The locomotive's distance to the next platform's middle.
-#include "UI/World/PlatformDistance.h"
+#include "Autopilot/PlatformDistance.h"
 
 #include "CarriageView.h"
 #include "Controllers/MainController.h"
