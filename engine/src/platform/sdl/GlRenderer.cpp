@@ -6,6 +6,7 @@
 #include <cmath>
 #include <cstddef>
 #include <cstdint>
+#include <limits>
 #include <vector>
 
 #include "engine/Log.h"
@@ -180,8 +181,8 @@ layout(location = 0) in vec2 aPosition;
 layout(location = 1) in vec2 aUv;
 layout(location = 2) in vec4 aColor;
 uniform vec2 uScreen;
-out vec2 vUv;
-out vec4 vColor;
+noperspective out vec2 vUv;
+flat out vec4 vColor;
 void main() {
     vUv = aUv;
     vColor = aColor;
@@ -190,12 +191,21 @@ void main() {
 )";
 
 constexpr const char* UiFragment = R"(#version 330 core
-in vec2 vUv;
-in vec4 vColor;
+noperspective in vec2 vUv;
+flat in vec4 vColor;
 uniform sampler2D uTexture;
 out vec4 outColor;
 void main() {
     outColor = texture(uTexture, vUv) * vColor;
+}
+)";
+
+// Quads of one colour, and pictures where the part shown is one colour: no texture lookup.
+constexpr const char* UiPlainFragment = R"(#version 330 core
+flat in vec4 vColor;
+out vec4 outColor;
+void main() {
+    outColor = vColor;
 }
 )";
 
@@ -314,14 +324,6 @@ bool Frustum::MayShow(const WorldBox& box) const {
 
 namespace {
 
-struct PixelRect {
-    GLint X = 0;
-    GLint Y = 0;
-    GLsizei W = 0;
-    GLsizei H = 0;
-    bool operator==(const PixelRect&) const = default;
-};
-
 PixelRect ToPixels(Vector2 min, Vector2 max) {
     PixelRect r;
     r.X = static_cast<GLint>(std::floor(min.x));
@@ -371,7 +373,8 @@ GlRenderer::GlRenderer(std::optional<int> samples, std::optional<bool> vertexLig
     _litPlain.Id = Link(variant(false, litVertex).c_str(), variant(false, litFragment).c_str(), "plain lit");
     _sky.Id = Link(SkyVertex, SkyFragment, "sky");
     _ui.Id = Link(UiVertex, UiFragment, "interface");
-    if (_lit.Id == 0 || _litPlain.Id == 0 || _sky.Id == 0 || _ui.Id == 0) return;
+    _uiPlain.Id = Link(UiVertex, UiPlainFragment, "plain interface");
+    if (_lit.Id == 0 || _litPlain.Id == 0 || _sky.Id == 0 || _ui.Id == 0 || _uiPlain.Id == 0) return;
 
     glGenVertexArrays(1, &_emptyVao);
     glGenVertexArrays(1, &_uiVao);
@@ -419,7 +422,7 @@ GlRenderer::~GlRenderer() {
     if (_uiVbo) glDeleteBuffers(1, &_uiVbo);
     if (_uiVao) glDeleteVertexArrays(1, &_uiVao);
     if (_emptyVao) glDeleteVertexArrays(1, &_emptyVao);
-    for (const GLuint p : {_lit.Id, _litPlain.Id, _sky.Id, _ui.Id})
+    for (const GLuint p : {_lit.Id, _litPlain.Id, _sky.Id, _ui.Id, _uiPlain.Id})
         if (p) glDeleteProgram(p);
 }
 
@@ -760,56 +763,32 @@ void GlRenderer::DrawSky(const RenderFrame& frame) {
 
 void GlRenderer::DrawUi(const RenderFrame& frame, int width, int height) {
     if (frame.Ui.empty()) return;
-    glViewport(0, 0, width, height);
-    glDisable(GL_DEPTH_TEST);
-    glDisable(GL_CULL_FACE);
-    glEnable(GL_BLEND);
-    glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
-    glUseProgram(_ui.Id);
-    glUniform2f(_ui.U("uScreen"), static_cast<float>(width), static_cast<float>(height));
-    glUniform1i(_ui.U("uTexture"), 0);
-    glActiveTexture(GL_TEXTURE0);
-    glBindVertexArray(_uiVao);
-    glBindBuffer(GL_ARRAY_BUFFER, _uiVbo);
-
-    // The frame's quads and glyphs go up in one buffer; consecutive commands with the same texture
-    // and clip are one draw from it.
-    struct Batch {
-        GLuint Texture;
-        std::optional<PixelRect> Clip;
-        GLsizei First;
-        GLsizei Count;
-    };
-    std::vector<UiCorner>& vertices = _uiVertices;
-    vertices.clear();
-    std::vector<Batch> batches;
-    const auto begin = [&](GLuint texture, const std::optional<std::pair<Vector2, Vector2>>& clip) {
-        std::optional<PixelRect> pixels;
-        if (clip) pixels = ToPixels(clip->first, clip->second);
-        if (batches.empty() || texture != batches.back().Texture || pixels != batches.back().Clip)
-            batches.push_back({texture, pixels, static_cast<GLsizei>(vertices.size()), 0});
-    };
-
+    _uiBatchCount = 0;
     for (const UiDrawCommand& command : frame.Ui) {
-        const std::size_t before = vertices.size();
         if (command.Type == UiDrawCommand::Kind::Quad) {
             const UiQuad& q = command.Quad;
             const float fill = std::clamp(q.FillAmount, 0.0f, 1.0f);
             if (fill <= 0.0f || q.Max.x <= q.Min.x || q.Max.y <= q.Min.y || q.Tint.a <= 0.0f) continue;
             Vector2 uvMin{0.0f, 0.0f};
             Vector2 uvMax{1.0f, 1.0f};
-            GLuint texture = _white;
+            GLuint texture = 0;
+            Color colour = q.Tint;
             if (q.Image) {
-                texture = TextureFor(q.Image->SourceTexture());
                 const Vector2 spriteMin = q.Image->UvMin();
                 const Vector2 spriteSpan = q.Image->UvMax() - spriteMin;
                 uvMin = {spriteMin.x + spriteSpan.x * q.SpriteUvMin.x, spriteMin.y + spriteSpan.y * q.SpriteUvMin.y};
                 uvMax = {spriteMin.x + spriteSpan.x * q.SpriteUvMax.x, spriteMin.y + spriteSpan.y * q.SpriteUvMax.y};
+                uvMax.x = uvMin.x + (uvMax.x - uvMin.x) * fill;
+                texture = TextureFor(q.Image->SourceTexture());
+                // The middles and edges of sliced panels are one colour: drawn without the picture.
+                if (const std::optional<Color> flat = FlatColour(q.Image->SourceTexture(), uvMin, uvMax)) {
+                    texture = 0;
+                    colour = {flat->r * q.Tint.r, flat->g * q.Tint.g, flat->b * q.Tint.b, flat->a * q.Tint.a};
+                }
             }
             const Vector2 max{q.Min.x + (q.Max.x - q.Min.x) * fill, q.Max.y};
-            const Vector2 uvFilled{uvMin.x + (uvMax.x - uvMin.x) * fill, uvMax.y};
-            begin(texture, q.Clip);
-            PushQuad(vertices, q.Min, max, uvMin, uvFilled, q.Tint);
+            std::vector<UiCorner>& vertices = UiBatchFor(texture, texture != 0 || colour.a < 1.0f, q.Clip, q.Min, max);
+            PushQuad(vertices, q.Min, max, uvMin, uvMax, colour);
         } else {
             const UiText& t = command.Label;
             if (!t.TextFont || t.Text.empty() || t.TextColor.a <= 0.0f) continue;
@@ -824,32 +803,117 @@ void GlRenderer::DrawUi(const RenderFrame& frame, int width, int height) {
                 left += (boxWidth - layout.Size.x) * factor;
             }
             const float top = t.VerticalCenter ? t.Max.y - (boxHeight - layout.Size.y) * 0.5f : t.Max.y;
-            begin(TextureFor(layout.Atlas), t.Clip);
+            Vector2 low{std::numeric_limits<float>::max(), std::numeric_limits<float>::max()};
+            Vector2 high{std::numeric_limits<float>::lowest(), std::numeric_limits<float>::lowest()};
+            for (const GlyphQuad& g : layout.Glyphs) {
+                low = {std::min(low.x, left + g.Min.x), std::min(low.y, top - g.Max.y)};
+                high = {std::max(high.x, left + g.Max.x), std::max(high.y, top - g.Min.y)};
+            }
+            std::vector<UiCorner>& vertices = UiBatchFor(TextureFor(layout.Atlas), true, t.Clip, low, high);
             for (const GlyphQuad& g : layout.Glyphs)
                 PushQuad(vertices, {left + g.Min.x, top - g.Max.y}, {left + g.Max.x, top - g.Min.y}, g.UvMin, g.UvMax,
                          t.TextColor);
         }
-        batches.back().Count += static_cast<GLsizei>(vertices.size() - before);
     }
     DropUnusedLayouts();
-    if (!vertices.empty()) {
-        glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(vertices.size() * sizeof(UiCorner)), vertices.data(),
-                     GL_STREAM_DRAW);
-        for (const Batch& batch : batches) {
-            if (batch.Count == 0) continue;
-            if (batch.Clip) {
-                glEnable(GL_SCISSOR_TEST);
-                glScissor(batch.Clip->X, batch.Clip->Y, batch.Clip->W, batch.Clip->H);
-            } else {
-                glDisable(GL_SCISSOR_TEST);
-            }
-            glBindTexture(GL_TEXTURE_2D, batch.Texture);
-            glDrawArrays(GL_TRIANGLES, batch.First, batch.Count);
+
+    // All batches go up in one buffer, then each is one draw from it.
+    std::vector<UiCorner>& vertices = _uiVertices;
+    vertices.clear();
+    for (std::size_t b = 0; b < _uiBatchCount; ++b) {
+        _uiBatches[b].First = static_cast<GLsizei>(vertices.size());
+        vertices.insert(vertices.end(), _uiBatches[b].Vertices.begin(), _uiBatches[b].Vertices.end());
+    }
+    if (vertices.empty()) return;
+    glViewport(0, 0, width, height);
+    glDisable(GL_DEPTH_TEST);
+    glDisable(GL_CULL_FACE);
+    glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
+    for (Program* program : {&_ui, &_uiPlain}) {
+        glUseProgram(program->Id);
+        glUniform2f(program->U("uScreen"), static_cast<float>(width), static_cast<float>(height));
+    }
+    glUniform1i(_ui.U("uTexture"), 0);
+    glActiveTexture(GL_TEXTURE0);
+    glBindVertexArray(_uiVao);
+    glBindBuffer(GL_ARRAY_BUFFER, _uiVbo);
+    glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(vertices.size() * sizeof(UiCorner)), vertices.data(), GL_STREAM_DRAW);
+    const Program* current = &_uiPlain;
+    for (std::size_t b = 0; b < _uiBatchCount; ++b) {
+        const UiBatch& batch = _uiBatches[b];
+        if (batch.Clip) {
+            glEnable(GL_SCISSOR_TEST);
+            glScissor(batch.Clip->X, batch.Clip->Y, batch.Clip->W, batch.Clip->H);
+        } else {
+            glDisable(GL_SCISSOR_TEST);
         }
+        // Blending reads every pixel back; opaque colours need none of it.
+        if (batch.Blend)
+            glEnable(GL_BLEND);
+        else
+            glDisable(GL_BLEND);
+        const Program* program = batch.Texture ? &_ui : &_uiPlain;
+        if (program != current) {
+            glUseProgram(program->Id);
+            current = program;
+        }
+        if (batch.Texture) glBindTexture(GL_TEXTURE_2D, batch.Texture);
+        glDrawArrays(GL_TRIANGLES, batch.First, static_cast<GLsizei>(batch.Vertices.size()));
     }
     glDisable(GL_SCISSOR_TEST);
     glDisable(GL_BLEND);
     glBindVertexArray(0);
+}
+
+std::vector<UiCorner>& GlRenderer::UiBatchFor(GLuint texture, bool blend, const std::optional<std::pair<Vector2, Vector2>>& clip,
+                                              Vector2 min, Vector2 max) {
+    std::optional<PixelRect> pixels;
+    if (clip) pixels = ToPixels(clip->first, clip->second);
+    // A piece may join an earlier batch of its kind when nothing drawn since overlaps it: the picture
+    // is the same, and a software renderer pays for every draw and every change of program.
+    for (std::size_t b = _uiBatchCount; b-- > 0;) {
+        UiBatch& batch = _uiBatches[b];
+        if (batch.Texture == texture && batch.Blend == blend && batch.Clip == pixels) {
+            batch.Min = {std::min(batch.Min.x, min.x), std::min(batch.Min.y, min.y)};
+            batch.Max = {std::max(batch.Max.x, max.x), std::max(batch.Max.y, max.y)};
+            return batch.Vertices;
+        }
+        if (min.x < batch.Max.x && batch.Min.x < max.x && min.y < batch.Max.y && batch.Min.y < max.y) break;
+    }
+    if (_uiBatchCount == _uiBatches.size()) _uiBatches.emplace_back();
+    UiBatch& batch = _uiBatches[_uiBatchCount++];
+    batch.Texture = texture;
+    batch.Blend = blend;
+    batch.Clip = pixels;
+    batch.Min = min;
+    batch.Max = max;
+    batch.Vertices.clear();
+    return batch.Vertices;
+}
+
+std::optional<Color> GlRenderer::FlatColour(const std::shared_ptr<const Texture>& texture, Vector2 uvA, Vector2 uvB) {
+    const auto it = _textures.find(texture.get());
+    if (it == _textures.end()) return std::nullopt;
+    // The texels linear filtering reads anywhere inside the rectangle, held to the edges as sampling is.
+    const int w = texture->Width(), h = texture->Height();
+    const auto texel = [](float coordinate, int size) {
+        return std::clamp(static_cast<int>(std::floor(coordinate * static_cast<float>(size) - 0.5f)), 0, size - 1);
+    };
+    const std::array<int, 4> key = {texel(std::min(uvA.x, uvB.x), w), texel(std::min(uvA.y, uvB.y), h),
+                                    std::min(texel(std::max(uvA.x, uvB.x), w) + 1, w - 1),
+                                    std::min(texel(std::max(uvA.y, uvB.y), h) + 1, h - 1)};
+    auto& known = it->second.FlatRegions;
+    if (const auto found = known.find(key); found != known.end()) return found->second;
+    const std::vector<std::uint8_t>& pixels = texture->Pixels();
+    const auto at = [&](int x, int y) { return pixels.data() + (static_cast<std::size_t>(y) * static_cast<std::size_t>(w) + static_cast<std::size_t>(x)) * 4; };
+    const std::uint8_t* first = at(key[0], key[1]);
+    bool flat = true;
+    for (int y = key[1]; y <= key[3] && flat; ++y)
+        for (int x = key[0]; x <= key[2] && flat; ++x) flat = std::equal(first, first + 4, at(x, y));
+    std::optional<Color> colour;
+    if (flat) colour = Color{first[0] / 255.0f, first[1] / 255.0f, first[2] / 255.0f, first[3] / 255.0f};
+    known.emplace(key, colour);
+    return colour;
 }
 
 const TextLayout& GlRenderer::LayoutFor(const UiText& text, float wrapWidth) {

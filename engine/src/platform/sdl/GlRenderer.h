@@ -8,7 +8,6 @@
 #include <memory>
 #include <optional>
 #include <string>
-#include <string>
 #include <unordered_map>
 #include <utility>
 #include <vector>
@@ -42,6 +41,15 @@ struct UiCorner {
     float X, Y, U, V, R, G, B, A;
 };
 
+// A rectangle of whole pixels from the bottom-left, as glViewport and glScissor take it.
+struct PixelRect {
+    GLint X = 0;
+    GLint Y = 0;
+    GLsizei W = 0;
+    GLsizei H = 0;
+    bool operator==(const PixelRect&) const = default;
+};
+
 // Whether a GL_RENDERER string names a renderer that draws on the processor (Mesa's llvmpipe and the like).
 bool IsSoftwareRenderer(const std::string& rendererName);
 
@@ -73,6 +81,8 @@ public:
     // World items the last frame drew, and left out as outside the camera's view.
     std::size_t DrawnLastFrame() const { return _drawn; }
     std::size_t CulledLastFrame() const { return _culled; }
+    // Draws the last frame's interface took.
+    std::size_t UiDrawsLastFrame() const { return _uiBatchCount; }
 
 private:
     struct GpuMesh {
@@ -86,9 +96,27 @@ private:
         Vector3 BoundsMin;     // of the vertices, kept for culling
         Vector3 BoundsMax;
     };
+    struct RegionHash {
+        std::size_t operator()(const std::array<int, 4>& r) const {
+            return std::hash<std::uint64_t>{}((static_cast<std::uint64_t>(r[0]) << 48) ^ (static_cast<std::uint64_t>(r[1]) << 32) ^
+                                              (static_cast<std::uint64_t>(r[2]) << 16) ^ static_cast<std::uint64_t>(r[3]));
+        }
+    };
     struct GpuTexture {
         std::weak_ptr<const Texture> Source;
         GLuint Id = 0;
+        // Rectangles of texels (first and last column and row) found to be of one colour, or not.
+        std::unordered_map<std::array<int, 4>, std::optional<Color>, RegionHash> FlatRegions;
+    };
+    // Interface pieces drawn alike (texture or none, blending, clip), in one draw.
+    struct UiBatch {
+        GLuint Texture = 0;  // none: plain colours
+        bool Blend = true;
+        std::optional<PixelRect> Clip;
+        Vector2 Min;  // around everything in it, in screen pixels
+        Vector2 Max;
+        std::vector<UiCorner> Vertices;
+        GLsizei First = 0;  // in the frame's buffer
     };
     struct Program {
         GLuint Id = 0;
@@ -107,6 +135,11 @@ private:
     void DrawWorld(const RenderFrame& frame, int width, int height);
     void DrawSky(const RenderFrame& frame);
     void DrawUi(const RenderFrame& frame, int width, int height);
+    // The vertices to add a piece covering [min, max] to, in draw order.
+    std::vector<UiCorner>& UiBatchFor(GLuint texture, bool blend, const std::optional<std::pair<Vector2, Vector2>>& clip,
+                                      Vector2 min, Vector2 max);
+    // The colour of that part of an uploaded texture when all of it is one colour.
+    std::optional<Color> FlatColour(const std::shared_ptr<const Texture>& texture, Vector2 uvA, Vector2 uvB);
     // Text laid out once and kept while it is shown, so an unchanging label costs no layout a frame.
     const TextLayout& LayoutFor(const UiText& text, float wrapWidth);
     void DropUnusedLayouts();
@@ -117,6 +150,7 @@ private:
     Program _litPlain;  // surfaces of a plain colour
     Program _sky;
     Program _ui;
+    Program _uiPlain;
     GLuint _emptyVao = 0;
     GLuint _uiVao = 0;
     GLuint _uiVbo = 0;
@@ -146,6 +180,8 @@ private:
     };
     std::unordered_map<std::pair<const Font*, std::string>, CachedLayout, LayoutKeyHash> _layouts;
     std::vector<UiCorner> _uiVertices;  // kept between frames for its capacity
+    std::vector<UiBatch> _uiBatches;    // the same; the first _uiBatchCount are this frame's
+    std::size_t _uiBatchCount = 0;
     std::unordered_map<const Mesh*, GpuMesh> _meshes;
     std::unordered_map<const Texture*, GpuTexture> _textures;
 };
