@@ -57,7 +57,7 @@ UiDrawCommand Quad(Vector2 min, Vector2 max, Color tint, std::shared_ptr<const S
 }
 
 // Eight texels square: the left half red, the right half a ramp from black to white, column by column.
-std::shared_ptr<const Sprite> RedAndRamp() {
+std::shared_ptr<const Sprite> RedAndRamp(TextureWrap wrap = TextureWrap::Clamp) {
     std::vector<std::uint8_t> rgba;
     for (int y = 0; y < 8; ++y)
         for (int x = 0; x < 8; ++x) {
@@ -65,7 +65,7 @@ std::shared_ptr<const Sprite> RedAndRamp() {
             rgba.insert(rgba.end(), x < 4 ? std::initializer_list<std::uint8_t>{255, 0, 0, 255}
                                           : std::initializer_list<std::uint8_t>{ramp, ramp, ramp, 255});
         }
-    return std::make_shared<const Sprite>(std::make_shared<const Texture>(8, 8, std::move(rgba), TextureWrap::Clamp));
+    return std::make_shared<const Sprite>(std::make_shared<const Texture>(8, 8, std::move(rgba), wrap));
 }
 
 TEST(RendererUiTest, PartsOfOneColourShowAsThePictureWould) {
@@ -83,15 +83,19 @@ TEST(RendererUiTest, PartsOfOneColourShowAsThePictureWould) {
         Quad({60, 0}, {120, 60}, Color::White(), sprite, {0.25f, 0.0f}, {0.5f, 1.0f}),
         // The ramp.
         Quad({120, 0}, {180, 60}, Color::White(), sprite, {0.5f, 0.0f}, {1.0f, 1.0f}),
+        // The red columns of a repeating texture: at its left edge filtering wraps round to the ramp's last column.
+        Quad({180, 0}, {240, 60}, Color::White(), RedAndRamp(TextureWrap::Repeat), {0.0f, 0.0f}, {0.25f, 1.0f}),
     };
     const auto file = TempDir() / "flat-parts.png";
-    ASSERT_TRUE(renderer.SaveScreenshot(frame, 180, 60, file.string()));
+    ASSERT_TRUE(renderer.SaveScreenshot(frame, 240, 60, file.string()));
     const Image shot = ReadPng(file);
     for (const int x : {2, 30, 57}) EXPECT_LT(Distance(shot.At(x, 30), {0.5f, 0.0f, 0.0f}), 0.02f) << x;
     EXPECT_LT(Distance(shot.At(62, 30), {1.0f, 0.0f, 0.0f}), 0.02f);
     EXPECT_LT(shot.At(117, 30).r, 0.8f) << "the ramp's first, black column blends in at the middle";
     EXPECT_LT(shot.At(125, 30).r, 0.2f);
     EXPECT_GT(shot.At(175, 30).r, 0.8f) << "the ramp still climbs";
+    EXPECT_GT(shot.At(180, 30).g, 0.2f) << "the wrapped-round grey shows at the left edge";
+    EXPECT_LT(Distance(shot.At(225, 30), {1.0f, 0.0f, 0.0f}), 0.02f);
 }
 
 TEST(RendererUiTest, PiecesShareDrawsOnlyWhereTheOrderDoesNotShow) {

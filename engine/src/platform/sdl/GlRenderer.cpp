@@ -829,11 +829,11 @@ void GlRenderer::DrawUi(const RenderFrame& frame, int width, int height) {
     glDisable(GL_DEPTH_TEST);
     glDisable(GL_CULL_FACE);
     glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
-    for (Program* program : {&_ui, &_uiPlain}) {
-        glUseProgram(program->Id);
-        glUniform2f(program->U("uScreen"), static_cast<float>(width), static_cast<float>(height));
-    }
+    glUseProgram(_ui.Id);
+    glUniform2f(_ui.U("uScreen"), static_cast<float>(width), static_cast<float>(height));
     glUniform1i(_ui.U("uTexture"), 0);
+    glUseProgram(_uiPlain.Id);
+    glUniform2f(_uiPlain.U("uScreen"), static_cast<float>(width), static_cast<float>(height));
     glActiveTexture(GL_TEXTURE0);
     glBindVertexArray(_uiVao);
     glBindBuffer(GL_ARRAY_BUFFER, _uiVbo);
@@ -895,13 +895,18 @@ std::optional<Color> GlRenderer::FlatColour(const std::shared_ptr<const Texture>
     const auto it = _textures.find(texture.get());
     if (it == _textures.end()) return std::nullopt;
     // The texels linear filtering reads anywhere inside the rectangle, held to the edges as sampling is.
+    // A repeating texture wraps round at its edges and is minified from its mipmaps, which mix
+    // neighbouring texels: only all of it can count.
     const int w = texture->Width(), h = texture->Height();
     const auto texel = [](float coordinate, int size) {
         return std::clamp(static_cast<int>(std::floor(coordinate * static_cast<float>(size) - 0.5f)), 0, size - 1);
     };
-    const std::array<int, 4> key = {texel(std::min(uvA.x, uvB.x), w), texel(std::min(uvA.y, uvB.y), h),
-                                    std::min(texel(std::max(uvA.x, uvB.x), w) + 1, w - 1),
-                                    std::min(texel(std::max(uvA.y, uvB.y), h) + 1, h - 1)};
+    const std::array<int, 4> key =
+        texture->Wrap() == TextureWrap::Repeat
+            ? std::array<int, 4>{0, 0, w - 1, h - 1}
+            : std::array<int, 4>{texel(std::min(uvA.x, uvB.x), w), texel(std::min(uvA.y, uvB.y), h),
+                                 std::min(texel(std::max(uvA.x, uvB.x), w) + 1, w - 1),
+                                 std::min(texel(std::max(uvA.y, uvB.y), h) + 1, h - 1)};
     auto& known = it->second.FlatRegions;
     if (const auto found = known.find(key); found != known.end()) return found->second;
     const std::vector<std::uint8_t>& pixels = texture->Pixels();
