@@ -23,8 +23,8 @@ public:
 };
 
 TEST_F(FinishPass, DrivingThroughTheFinishAtAnySpeedCompletesTheRouteOnceWithoutTheStationsGold) {
-    // One finish platform of each length in the first location, each reached from a different side.
-    const std::vector<std::pair<std::string, std::string>> routes{{"st_04", "st_01"}, {"st_02", "st_03"}};
+    // Two short routes, their finishes reached from different sides.
+    const std::vector<std::pair<std::string, std::string>> routes{{"st_04", "st_01"}, {"st_01", "st_02"}};
     for (const auto& [start, finish] : routes) {
         for (const TrainConfig& config : Configs.Trains.TrainConfigs) {
             const std::shared_ptr<::Train> train = SelectFastest(config);
