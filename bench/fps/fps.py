@@ -4,7 +4,8 @@
 Starts a virtual display of 1280x720 (Xvfb), runs a bare clear-and-swap loop on it and then the
 game on each screen for a fixed number of frames with vsync off, and prints frames per second,
 processor time per frame (every thread: the software renderer draws on threads of its own) and the
-ratio of each screen's frame time to the loop's. Then the start-up: from launch to the first frame
+ratio of each screen's frame time to the loop's (with --runs, the median run of each), and the machine's
+load average, since other work on a shared machine slows the software renderer. Then the start-up: from launch to the first frame
 shown, the median of several runs. Mesa's software renderer gets LP_NUM_THREADS=2 unless told
 otherwise, the smallest machine the game should serve.
 """
@@ -48,6 +49,7 @@ def main():
     parser.add_argument("--frames", type=int, default=300, help="frames timed on each screen (default 300)")
     parser.add_argument("--threads", default="2", help="LP_NUM_THREADS for Mesa's software renderer; 'all' leaves it unset")
     parser.add_argument("--screens", default=",".join(SCREENS), help="which of menu, world, garage, location (default all)")
+    parser.add_argument("--runs", type=int, default=1, help="runs of each screen; the median run counts (default 1)")
     parser.add_argument("--startup-runs", type=int, default=10, help="launches for the start-up median (default 10)")
     parser.add_argument("--game", default=os.path.join(BUILD, "app", "tubeline"))
     parser.add_argument("--clear-swap", default=os.path.join(BUILD, "bench", "clear_swap"))
@@ -72,17 +74,28 @@ def main():
                 command += ["--msaa", args.msaa]
             return run(command + extra, env)
 
+        def median_run(measure):
+            # By processor time per frame, the figure least moved by other work on the machine.
+            runs = sorted((measure() for _ in range(max(1, args.runs))), key=lambda r: r[3] / max(r[1], 1))
+            return runs[len(runs) // 2]
+
         warm = 10  # the game's and the loop's warm-up frames, untimed
-        floor = run([args.clear_swap, "--frames", str(args.frames)], env)
-        results = [("clear-swap", floor)]
-        for name in args.screens.split(","):
+        names = args.screens.split(",")
+        for name in names:
             if name not in SCREENS:
                 sys.exit(f"fps: no screen '{name}' (menu, world, garage, location)")
+        load_before = os.getloadavg()[0]
+        floor = median_run(lambda: run([args.clear_swap, "--frames", str(args.frames)], env))
+        results = [("clear-swap", floor)]
+        for name in names:
             extra = ["--scene", SCREENS[name]] if SCREENS[name] else []
-            results.append((name, game(extra, warm + args.frames)))
+            results.append((name, median_run(lambda: game(extra, warm + args.frames))))
+        load_after = os.getloadavg()[0]
 
         threads = "all cores" if args.threads == "all" else f"LP_NUM_THREADS={args.threads}"
-        print(f"Frame rate at 1280x720, {threads}, vsync off, {args.frames} frames after {warm} of warm-up")
+        runs = f", median of {args.runs} runs" if args.runs > 1 else ""
+        print(f"Frame rate at 1280x720, {threads}, vsync off, {args.frames} frames after {warm} of warm-up{runs}"
+              f" (load average {load_before:.1f} before, {load_after:.1f} after, on {os.cpu_count()} cores)")
         floor_time = floor[2] / floor[1]
         for name, (_, frames, seconds, cpu) in results:
             frame_time = seconds / frames

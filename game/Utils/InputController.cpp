@@ -47,14 +47,16 @@ void InputController::Update() {
 
     if (input.TouchCount() == 0) {
         // A click quicker than a frame shows its press and its release together; it is still a click.
+        // Where the press and the release were: in a slow frame the pointer may have moved on since.
         if ((input.GetMouseButton(0) || input.GetMouseButtonDown(0)) && !isMouseDown) {
             isMouseDown = true;
-            mousePos = input.MousePosition();
+            mousePos = input.MouseButtonDownPosition(0);
         }
         if (!input.GetMouseButton(0)) {
             const bool released = input.GetMouseButtonUp(0) && isMouseDown;
+            const engine::Vector2 releasedAt = input.MouseButtonUpPosition(0);
             isMouseDown = false;
-            if (released && !Moved(input.MousePosition() - mousePos)) OnUserClick(input.MousePosition());
+            if (released && !Moved(releasedAt - mousePos)) OnUserClick(releasedAt);
         }
         return;
     }

@@ -43,4 +43,33 @@ TEST(RendererLightingTest, CornerLightMatchesPixelLightOnFlatFaces) {
     EXPECT_LT(differing, static_cast<int>(pictures[0].size() / 200)) << "beyond a few edge pixels";
 }
 
+TEST(RendererLightingTest, VertexColoursTintTheSurfaceInBothLightModes) {
+    if (!SharedWindow()) GTEST_SKIP() << "no display";
+    SharedWindow()->Present({});
+    // Red on the left half of the box, blue on the right, seen face on.
+    Mesh painted = MeshBuilder::Box({2, 2, 2});
+    for (const Vector3& v : painted.Vertices) painted.Colors.push_back(v.x < 0.0f ? Color{1, 0, 0} : Color{0, 0, 1});
+    auto box = std::make_shared<const Mesh>(std::move(painted));
+    auto plain = std::make_shared<Material>();
+    auto pictured = std::make_shared<Material>();
+    pictured->MainTexture = std::make_shared<const Texture>(1, 1, std::vector<std::uint8_t>{255, 255, 255, 255});
+    RenderFrame frame;
+    frame.Camera = StraightCamera({0, 0, -3}, 60.0f, 96.0f / 64.0f);
+    frame.Light.Direction = {0, 0, 1};
+    for (const auto& material : {plain, pictured}) {
+        frame.Items = {{box, material, Matrix4x4::Identity()}};
+        for (int mode = 0; mode < 2; ++mode) {
+            sdl::GlRenderer renderer(0, mode == 1);
+            ASSERT_TRUE(renderer.Ready());
+            const auto file = TempDir() / ("vertex-colours-" + std::to_string(mode) + ".png");
+            ASSERT_TRUE(renderer.SaveScreenshot(frame, 96, 64, file.string()));
+            const Image shot = ReadPng(file);
+            const Color left = shot.At(36, 32), right = shot.At(60, 32);
+            const std::string what = std::string(material->MainTexture ? "textured" : "plain") + ", mode " + std::to_string(mode);
+            EXPECT_GT(left.r, left.b + 0.3f) << what;
+            EXPECT_GT(right.b, right.r + 0.3f) << what;
+        }
+    }
+}
+
 }  // namespace

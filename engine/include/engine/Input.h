@@ -38,6 +38,14 @@ public:
     bool GetMouseButtonDown(int button) const { return ValidButton(button) && _buttonDown[button]; }
     bool GetMouseButtonUp(int button) const { return ValidButton(button) && _buttonUp[button]; }
     Vector2 MousePosition() const { return _mousePosition; }
+    // Where the button went down (its first press) or up (its last release) this frame, else the
+    // pointer's position: a slow frame can hold a release and the pointer moving on after it.
+    Vector2 MouseButtonDownPosition(int button) const {
+        return GetMouseButtonDown(button) ? _buttonDownPosition[button] : _mousePosition;
+    }
+    Vector2 MouseButtonUpPosition(int button) const {
+        return GetMouseButtonUp(button) ? _buttonUpPosition[button] : _mousePosition;
+    }
     // Wheel turned this frame; y > 0 away from the user.
     Vector2 MouseScrollDelta() const { return _wheel; }
 
@@ -102,6 +110,8 @@ private:
     std::array<bool, ButtonCount> _buttonHeld{};
     std::array<bool, ButtonCount> _buttonDown{};
     std::array<bool, ButtonCount> _buttonUp{};
+    std::array<Vector2, ButtonCount> _buttonDownPosition{};
+    std::array<Vector2, ButtonCount> _buttonUpPosition{};
     std::array<bool, PadButtonCount> _padHeld{};
     std::array<bool, PadButtonCount> _padDown{};
     std::array<bool, PadButtonCount> _padUp{};

@@ -1,4 +1,4 @@
-// Triangle mesh data as built by code: positions, normals, texture coordinates and triangle indices.
+// Triangle mesh data as built by code: positions, normals, texture coordinates, colours and triangle indices.
 #pragma once
 
 #include <cstdint>
@@ -15,6 +15,9 @@ struct Mesh {
     std::vector<Vector3> Vertices;
     std::vector<Vector3> Normals;   // one per vertex, unit length
     std::vector<Vector2> Uvs;       // one per vertex
+    // One per vertex, multiplying the material's colour, or none (white): a surface of many plain colours
+    // needs no texture lookup.
+    std::vector<Color> Colors;
     std::vector<std::uint32_t> Indices;  // three per triangle
 
     std::size_t TriangleCount() const { return Indices.size() / 3; }

@@ -126,13 +126,19 @@ void Input::BeginFrame(const std::vector<InputEvent>& events) {
             case InputEventType::MouseButtonDown:
                 _mousePosition = e.Position;
                 if (!ValidButton(e.Button)) break;
-                if (!_buttonHeld[e.Button]) _buttonDown[e.Button] = true;
+                if (!_buttonHeld[e.Button] && !_buttonDown[e.Button]) {
+                    _buttonDown[e.Button] = true;
+                    _buttonDownPosition[e.Button] = e.Position;
+                }
                 _buttonHeld[e.Button] = true;
                 break;
             case InputEventType::MouseButtonUp:
                 _mousePosition = e.Position;
                 if (!ValidButton(e.Button)) break;
-                if (_buttonHeld[e.Button]) _buttonUp[e.Button] = true;
+                if (_buttonHeld[e.Button]) {
+                    _buttonUp[e.Button] = true;
+                    _buttonUpPosition[e.Button] = e.Position;
+                }
                 _buttonHeld[e.Button] = false;
                 break;
             case InputEventType::MouseMove: _mousePosition = e.Position; break;

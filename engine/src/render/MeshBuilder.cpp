@@ -442,6 +442,12 @@ void MeshBuilder::Append(Mesh& into, const Mesh& part, const Matrix4x4& transfor
         into.Normals[base + i] = i < part.Normals.size() ? normalOf(part.Normals[i]) : Vector3::Up();
         into.Uvs[base + i] = i < part.Uvs.size() ? part.Uvs[i] : Vector2{};
     }
+    // Colours are all or nothing: once either side has them, the vertices without are white.
+    if (!part.Colors.empty() || !into.Colors.empty()) {
+        into.Colors.resize(base, Color::White());
+        grow(into.Colors, base + count);
+        for (std::size_t i = 0; i < count; ++i) into.Colors[base + i] = i < part.Colors.size() ? part.Colors[i] : Color::White();
+    }
     const std::size_t firstIndex = into.Indices.size();
     const std::size_t indices = part.Indices.size() / 3 * 3;
     grow(into.Indices, firstIndex + indices);

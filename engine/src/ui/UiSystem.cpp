@@ -176,22 +176,31 @@ void UiSystem::HandleInput() {
     Input& input = _engine.Input();
     bool consumed = false;
     // The frame's input state, replayed as pointer events: mouse (left button) first, then fingers.
+    // A press and a release are replayed where they happened: in a slow frame the pointer may have
+    // moved on after them (off the slider it let go of, onto the next button).
     const Vector2 mouse = input.MousePosition();
     InputEvent e;
-    e.Position = mouse;
-    if (input.GetMouseButtonDown(0)) {
+    Vector2 pressedAt = _lastMouse;
+    const bool pressed = input.GetMouseButtonDown(0);
+    if (pressed) {
         e.Type = InputEventType::MouseButtonDown;
+        e.Position = pressedAt = input.MouseButtonDownPosition(0);
         Route(e, consumed);
         _mouseDown = true;
-    } else if (_mouseDown && !(mouse == _lastMouse)) {
+    }
+    const bool released = input.GetMouseButtonUp(0) && _mouseDown;
+    const Vector2 dragTo = released ? input.MouseButtonUpPosition(0) : mouse;
+    if (_mouseDown && !(dragTo == pressedAt)) {
         e.Type = InputEventType::MouseMove;
+        e.Position = dragTo;
         Route(e, consumed);
-    } else if (_mouseDown) {
+    } else if (_mouseDown && !pressed) {
         // Held still over a widget: the press still belongs to the UI.
         consumed = consumed || _router.IsPressed(UiPointerHandler::MousePointerId);
     }
-    if (input.GetMouseButtonUp(0) && _mouseDown) {
+    if (released) {
         e.Type = InputEventType::MouseButtonUp;
+        e.Position = dragTo;
         Route(e, consumed);
         _mouseDown = false;
     }

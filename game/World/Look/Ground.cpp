@@ -29,6 +29,15 @@ std::uint32_t Hash(std::int32_t x, std::int32_t z, std::uint32_t salt) {
     return h;
 }
 
+// The colour at t (0..1) along colours spread evenly, blended between the two nearest.
+engine::Color Gradient(std::span<const engine::Color> colours, float t) {
+    const float along = t * static_cast<float>(colours.size() - 1);
+    const std::size_t low = std::min(static_cast<std::size_t>(along), colours.size() - 2);
+    const float f = along - static_cast<float>(low);
+    const engine::Color a = colours[low], b = colours[low + 1];
+    return {a.r + (b.r - a.r) * f, a.g + (b.g - a.g) * f, a.b + (b.b - a.b) * f};
+}
+
 // Smooth value noise in [-1, 1] with lattice points `spacing` apart.
 float ValueNoise(float x, float z, float spacing, std::uint32_t salt) {
     const float gx = x / spacing;
@@ -351,7 +360,7 @@ float Ground::TrackDistanceAt(float x, float z) const {
     return atLeast;
 }
 
-std::vector<Ground::Tile> Ground::Tiles(float tileSize) const {
+std::vector<Ground::Tile> Ground::Tiles(float tileSize, std::span<const engine::Color> colours) const {
     std::vector<Tile> tiles;
     if (_columns < 2 || _rows < 2) return tiles;
     const int span = std::max(1, static_cast<int>(std::lround(tileSize / CellSize)));
@@ -388,6 +397,7 @@ std::vector<Ground::Tile> Ground::Tiles(float tileSize) const {
             const float offsetZ = _origin.y + static_cast<float>(r0) * CellSize;
             // Each triangle takes one colour, its corners' mean a little varied: the ground's facets show.
             engine::Mesh& mesh = tile.Mesh;
+            mesh.Colors.resize(mesh.Vertices.size());
             for (std::size_t v = 0; v + 2 < mesh.Vertices.size(); v += 3) {
                 float shade = 0.0f;
                 for (std::size_t k = v; k < v + 3; ++k) {
@@ -398,10 +408,11 @@ std::vector<Ground::Tile> Ground::Tiles(float tileSize) const {
                 const std::uint32_t facet = Hash(static_cast<std::int32_t>(corner.x + offsetX), static_cast<std::int32_t>(corner.z + offsetZ),
                                                  static_cast<std::uint32_t>(v % 6));
                 shade = std::clamp(shade / 3.0f + (static_cast<float>(facet & 0xffu) / 255.0f - 0.5f) * FacetVariation, 0.02f, 0.98f);
+                const engine::Color colour = Gradient(colours, shade);
                 for (std::size_t k = v; k < v + 3; ++k) {
                     mesh.Vertices[k].x += offsetX;
                     mesh.Vertices[k].z += offsetZ;
-                    mesh.Uvs[k] = {0.5f, shade};
+                    mesh.Colors[k] = colour;
                 }
             }
             tiles.push_back(std::move(tile));

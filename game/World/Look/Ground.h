@@ -72,10 +72,11 @@ public:
     struct Tile {
         int X = 0;  // the tile's index along x and z, at tileSize
         int Z = 0;
-        engine::Mesh Mesh;  // its V is the place in the ground's colours, from lowest to highest
+        engine::Mesh Mesh;  // one colour per triangle
     };
-    // The owned cells in tiles of tileSize (a multiple of CellSize); tiles with no owned cell are left out.
-    std::vector<Tile> Tiles(float tileSize) const;
+    // The owned cells in tiles of tileSize (a multiple of CellSize), coloured from the ground's colours
+    // (lowest first, at least two) by height; tiles with no owned cell are left out.
+    std::vector<Tile> Tiles(float tileSize, std::span<const engine::Color> colours) const;
 
     int Columns() const { return _columns; }
     int Rows() const { return _rows; }

@@ -166,7 +166,7 @@ public:
         if (_looks.SignFont) probe = _looks.SignFont->Layout("A", LocationLook::SignLetterPixels);
         _materials = LookMaterials::Make(_look, probe.Atlas);
 
-        for (Ground::Tile& tile : _ground.Tiles(LookMeshes::TileSize))
+        for (Ground::Tile& tile : _ground.Tiles(LookMeshes::TileSize, _look.GroundColors))
             _meshes.AtTile(LookSurface::Ground, tile.X, tile.Z) = std::move(tile.Mesh);
         const std::vector<LocalPathView*> paths = _location.GetComponent<LocationView>()->LocalPathViews();
         for (std::size_t i = 0; i < paths.size(); ++i)

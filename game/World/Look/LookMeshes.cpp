@@ -7,25 +7,10 @@
 #include <string>
 #include <vector>
 
-#include "World/Look/CodeTexture.h"
-#include "World/Look/LookPalette.h"
 #include "World/Look/TrackMeshes.h"
 #include "engine/MeshRenderer.h"
 
 namespace {
-
-
-// The ground's colours from the lowest (top row) to the highest, blended.
-std::shared_ptr<const engine::Texture> GroundGradient(const std::vector<engine::Color>& colours) {
-    constexpr int Height = 64;
-    return CodeTexture(2, Height, engine::TextureWrap::Clamp, [&colours](int, int y) {
-        const float along = static_cast<float>(y) / static_cast<float>(Height - 1) * static_cast<float>(colours.size() - 1);
-        const std::size_t low = std::min(static_cast<std::size_t>(along), colours.size() - 2);
-        const float t = along - static_cast<float>(low);
-        const engine::Color a = colours[low], b = colours[low + 1];
-        return engine::Color{a.r + (b.r - a.r) * t, a.g + (b.g - a.g) * t, a.b + (b.b - a.b) * t};
-    });
-}
 
 std::shared_ptr<const engine::Material> MakeMaterial(std::string name, engine::Color colour, bool transparent,
                                                      std::shared_ptr<const engine::Texture> texture = nullptr) {
@@ -46,8 +31,9 @@ LookMaterials LookMaterials::Make(const LocationLookSettings& look, std::shared_
     const auto set = [&](LookSurface surface, std::shared_ptr<const engine::Material> material) {
         m.Surfaces[static_cast<std::size_t>(surface)] = std::move(material);
     };
-    set(LookSurface::Ground, MakeMaterial("Ground", engine::Color::White(), false, GroundGradient(look.GroundColors)));
-    set(LookSurface::Painted, MakeMaterial("Painted", engine::Color::White(), false, LookPalette::MakeTexture()));
+    // Both in the colours of their vertices.
+    set(LookSurface::Ground, MakeMaterial("Ground", engine::Color::White(), false));
+    set(LookSurface::Painted, MakeMaterial("Painted", engine::Color::White(), false));
     auto bed = std::make_shared<engine::Material>();
     bed->Name = "TrackBed";
     bed->MainTexture = TrackMeshes::BedTexture();

@@ -1,15 +1,9 @@
-// The swatches' colours and where each sits in the palette texture.
+// The swatches' colours.
 #include "World/Look/LookPalette.h"
-
-#include "World/Look/CodeTexture.h"
 
 #include <array>
 
 namespace {
-
-constexpr int CellPixels = 4;  // wide enough that filtering at a cell's centre sees only that cell
-constexpr int CellsPerRow = 8;
-constexpr int Side = CellPixels * CellsPerRow;
 
 constexpr std::array<engine::Color, static_cast<std::size_t>(Swatch::Lamp) + 1> Colours = {
     engine::Color::FromBytes(0x7a, 0x7c, 0x82),  // Rail
@@ -35,24 +29,8 @@ constexpr std::array<engine::Color, static_cast<std::size_t>(Swatch::Lamp) + 1> 
     engine::Color::FromBytes(0xf4, 0xe8, 0xb0),  // Lamp
 };
 
-
 }  // namespace
 
-std::shared_ptr<const engine::Texture> LookPalette::MakeTexture() {
-    // Clamped, so the texture has no mipmaps that would blend neighbouring cells.
-    return CodeTexture(Side, Side, engine::TextureWrap::Clamp, [](int x, int y) {
-        const std::size_t cell = static_cast<std::size_t>((y / CellPixels) * CellsPerRow + x / CellPixels);
-        return cell < Colours.size() ? Colours[cell] : engine::Color::White();
-    });
-}
-
-engine::Vector2 LookPalette::Uv(Swatch swatch) {
-    const int cell = static_cast<int>(swatch);
-    const float column = static_cast<float>(cell % CellsPerRow);
-    const float row = static_cast<float>(cell / CellsPerRow);
-    return {(column + 0.5f) / CellsPerRow, (row + 0.5f) / CellsPerRow};
-}
-
 void LookPalette::Paint(engine::Mesh& mesh, Swatch swatch) {
-    mesh.Uvs.assign(mesh.Vertices.size(), Uv(swatch));
+    mesh.Colors.assign(mesh.Vertices.size(), Colours[static_cast<std::size_t>(swatch)]);
 }

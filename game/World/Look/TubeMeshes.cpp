@@ -41,7 +41,8 @@ void TubeMeshes::AddRings(const std::vector<SweepFrame>& frames, bool accelerato
     const float inner = Radius / std::cos(std::numbers::pi_v<float> / RingSegments) + 0.02f;
     Mesh ring = accelerator ? MeshBuilder::Ring(inner, inner + 0.35f, 0.7f, RingSegments)
                             : MeshBuilder::Ring(inner, inner + 0.22f, 0.45f, RingSegments);
-    LookPalette::Paint(ring, Swatch::TubeRing);
+    // Glowing rings take their glow's colour alone.
+    if (!accelerator) LookPalette::Paint(ring, Swatch::TubeRing);
     for (const SweepFrame& f : frames) MeshBuilder::Append(into, ring, Across(f));
 }
 

@@ -270,6 +270,25 @@ TEST(MeshBuilder, AppendMovesThePartAndKeepsItsFacesOutward) {
     }
 }
 
+TEST(MeshBuilder, AppendKeepsOneColourPerVertexOnceAnyPartHasColours) {
+    const engine::Color red{1, 0, 0};
+    Mesh painted = MeshBuilder::Box({1, 1, 1});
+    painted.Colors.assign(painted.Vertices.size(), red);
+    const Mesh bare = MeshBuilder::Box({1, 1, 1});
+    const std::size_t n = bare.Vertices.size();
+    // Uncoloured first, then coloured, then uncoloured again: the bare parts are white.
+    Mesh merged;
+    MeshBuilder::Append(merged, bare);
+    EXPECT_TRUE(merged.Colors.empty());
+    MeshBuilder::Append(merged, painted);
+    MeshBuilder::Append(merged, bare);
+    ASSERT_EQ(merged.Colors.size(), 3 * n);
+    for (std::size_t v = 0; v < 3 * n; ++v) {
+        const engine::Color expected = v >= n && v < 2 * n ? red : engine::Color::White();
+        EXPECT_TRUE(merged.Colors[v].r == expected.r && merged.Colors[v].g == expected.g) << "vertex " << v;
+    }
+}
+
 TEST(MeshBuilder, FlippedFacesTheOtherWay) {
     const Mesh tube = MeshBuilder::Tube(Arc, 1, 8);
     const Mesh inside = MeshBuilder::Flipped(tube);

@@ -248,6 +248,34 @@ TEST_F(Widgets, PressOnAWidgetIsConsumedForTheWorld) {
     EXPECT_EQ(clicks, std::vector<std::string>{"Button"});
 }
 
+TEST_F(Widgets, APointerThatMovesOnAfterItsReleaseWithinOneFrameCountsWhereItWasReleased) {
+    // A slow frame can hold a drag's end, the release and the pointer moving on to the next control.
+    GameObject& track = Box("Slider", {200, 100}, {600, 140});  // 400 wide
+    track.AddComponent<Image>();
+    Slider& slider = track.AddComponent<Slider>();
+    std::vector<std::string> clicks;
+    MakeButton("Brake", {1000, 100}, {1200, 300}, clicks);
+    MakeButton("Camera", {1000, 400}, {1200, 600}, clicks);
+
+    Mouse(InputEventType::MouseButtonDown, {500, 120});
+    engine.Tick();
+    ASSERT_FLOAT_EQ(slider.Value(), 0.75f);
+    Mouse(InputEventType::MouseMove, {100, 120});
+    Mouse(InputEventType::MouseButtonUp, {100, 120});
+    Mouse(InputEventType::MouseMove, {400, 500});
+    engine.Tick();
+    EXPECT_FLOAT_EQ(slider.Value(), 0.0f);
+
+    // A click quicker than a frame is a click where it was made, not where the pointer went on to.
+    Mouse(InputEventType::MouseMove, {1100, 200});
+    Mouse(InputEventType::MouseButtonDown, {1100, 200});
+    Mouse(InputEventType::MouseButtonUp, {1100, 200});
+    Mouse(InputEventType::MouseMove, {1100, 500});
+    engine.Tick();
+    EXPECT_EQ(clicks, (std::vector<std::string>{"Brake"}));
+    EXPECT_FLOAT_EQ(slider.Value(), 0.0f);
+}
+
 TEST_F(Widgets, ReleaseAwayFromTheButtonOrAfterItWasDisabledDoesNotClick) {
     std::vector<std::string> clicks;
     std::vector<std::string> downs;

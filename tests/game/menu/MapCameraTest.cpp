@@ -203,6 +203,12 @@ TEST_F(MapCamera, ATapReachesEveryTappableObjectAlongItsRayUpToFive) {
     tap();
     EXPECT_EQ(renderers[0]->SharedMaterial, normal);
     for (int i = 1; i < 5; ++i) EXPECT_EQ(renderers[i]->SharedMaterial, selected) << "box " << i << " was not hit again";
+    // A quick click after which the pointer moves on within the same frame taps where it was made.
+    Queue(InputEventType::MouseButtonDown, {640, 360});
+    Queue(InputEventType::MouseButtonUp, {640, 360});
+    Queue(InputEventType::MouseMove, {100, 100});
+    engine.RunFrames(2);
+    EXPECT_EQ(renderers[0]->SharedMaterial, selected);
 }
 
 }  // namespace

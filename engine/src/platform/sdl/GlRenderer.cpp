@@ -4,6 +4,8 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <cstddef>
+#include <cstdint>
 #include <vector>
 
 #include "engine/Log.h"
@@ -12,10 +14,11 @@
 namespace engine::sdl {
 namespace {
 
-constexpr const char* LitVertex = R"(#version 330 core
+constexpr const char* LitVertex = R"(
 layout(location = 0) in vec3 aPosition;
 layout(location = 1) in vec3 aNormal;
 layout(location = 2) in vec2 aUv;
+layout(location = 3) in vec4 aColor;
 uniform mat4 uModel;
 uniform mat4 uView;
 uniform mat4 uProjection;
@@ -23,22 +26,31 @@ uniform mat3 uNormalMatrix;
 uniform vec2 uTextureScale;
 out vec3 vWorld;
 out vec3 vNormal;
+out vec4 vColor;
+#if TEXTURED
 out vec2 vUv;
+#endif
 void main() {
     vec4 world = uModel * vec4(aPosition, 1.0);
     vWorld = world.xyz;
     vNormal = uNormalMatrix * aNormal;
+    vColor = aColor;
+#if TEXTURED
     vUv = aUv * uTextureScale;
+#endif
     gl_Position = uProjection * (uView * world);
 }
 )";
 
-// Taken twice: with TEXTURED 1 for surfaces with a picture, 0 for plain colours.
+// Taken twice, as every lit shader is: with TEXTURED 1 for surfaces with a picture, 0 for colours alone.
 constexpr const char* LitFragment = R"(
 in vec3 vWorld;
 in vec3 vNormal;
+in vec4 vColor;
+#if TEXTURED
 in vec2 vUv;
 uniform sampler2D uTexture;
+#endif
 uniform vec4 uColor;
 uniform vec3 uLightDirection;
 uniform vec3 uLightColor;
@@ -50,9 +62,9 @@ uniform vec3 uCameraPosition;
 out vec4 outColor;
 void main() {
 #if TEXTURED
-    vec4 surface = texture(uTexture, vUv) * uColor;
+    vec4 surface = texture(uTexture, vUv) * uColor * vColor;
 #else
-    vec4 surface = uColor;
+    vec4 surface = uColor * vColor;
 #endif
     float len = length(vNormal);
     vec3 n = len > 1e-6 ? vNormal / len : vec3(0.0, 1.0, 0.0);
@@ -67,54 +79,74 @@ void main() {
 )";
 
 // The same light and fog worked out at the corners of each triangle and blended across it: a
-// software renderer pays for every instruction of every pixel, and the world's faces are flat.
-constexpr const char* VertexLitVertex = R"(#version 330 core
+// software renderer pays for every instruction of every pixel, and the world's faces are flat. A
+// surface without a picture is then finished at its corners, and its pixels only blend them.
+constexpr const char* VertexLitVertex = R"(
 layout(location = 0) in vec3 aPosition;
 layout(location = 1) in vec3 aNormal;
 layout(location = 2) in vec2 aUv;
+layout(location = 3) in vec4 aColor;
 uniform mat4 uModel;
 uniform mat4 uView;
 uniform mat4 uProjection;
 uniform mat3 uNormalMatrix;
 uniform vec2 uTextureScale;
+uniform vec4 uColor;
 uniform vec3 uLightDirection;
 uniform vec3 uLightColor;
 uniform vec3 uAmbient;
 uniform int uFog;
+uniform vec3 uFogColor;
 uniform float uFogDensity;
 uniform vec3 uCameraPosition;
+#if TEXTURED
 out vec3 vLight;
 out float vFog;
+out vec4 vColor;
 out vec2 vUv;
+#else
+out vec4 vShaded;
+#endif
 void main() {
     vec4 world = uModel * vec4(aPosition, 1.0);
     vec3 normal = uNormalMatrix * aNormal;
     float len = length(normal);
     vec3 n = len > 1e-6 ? normal / len : vec3(0.0, 1.0, 0.0);
-    vLight = uAmbient + uLightColor * max(dot(n, -uLightDirection), 0.0);
+    vec3 light = uAmbient + uLightColor * max(dot(n, -uLightDirection), 0.0);
     float d = uFogDensity * length(world.xyz - uCameraPosition);
-    vFog = uFog != 0 ? clamp(1.0 - exp(-d * d), 0.0, 1.0) : 0.0;
+    float fog = uFog != 0 ? clamp(1.0 - exp(-d * d), 0.0, 1.0) : 0.0;
+#if TEXTURED
+    vLight = light;
+    vFog = fog;
+    vColor = uColor * aColor;
     vUv = aUv * uTextureScale;
+#else
+    vec4 surface = uColor * aColor;
+    vShaded = vec4(mix(surface.rgb * light, uFogColor, fog), surface.a);
+#endif
     gl_Position = uProjection * (uView * world);
 }
 )";
 
-// Taken twice, as LitFragment is.
 constexpr const char* VertexLitFragment = R"(
+#if TEXTURED
 in vec3 vLight;
 in float vFog;
+in vec4 vColor;
 in vec2 vUv;
 uniform sampler2D uTexture;
-uniform vec4 uColor;
 uniform vec3 uFogColor;
+#else
+in vec4 vShaded;
+#endif
 out vec4 outColor;
 void main() {
 #if TEXTURED
-    vec4 surface = texture(uTexture, vUv) * uColor;
-#else
-    vec4 surface = uColor;
-#endif
+    vec4 surface = texture(uTexture, vUv) * vColor;
     outColor = vec4(mix(surface.rgb * vLight, uFogColor, vFog), surface.a);
+#else
+    outColor = vShaded;
+#endif
 }
 )";
 
@@ -227,6 +259,16 @@ std::array<float, 9> NormalMatrix(const Matrix4x4& model) {
     return {c00 * inv, c10 * inv, c20 * inv, c01 * inv, c11 * inv, c21 * inv, c02 * inv, c12 * inv, c22 * inv};
 }
 
+// A mesh's vertex as the lit shaders take it; the colour in bytes, as a texture would hold it.
+struct MeshVertex {
+    float Position[3];
+    float Normal[3];
+    float Uv[2];
+    std::uint8_t Color[4];
+};
+
+std::uint8_t UnitByte(float v) { return static_cast<std::uint8_t>(std::clamp(v, 0.0f, 1.0f) * 255.0f + 0.5f); }
+
 Vector3 TransformPoint(const Matrix4x4& m, Vector3 p) {
     return {m(0, 0) * p.x + m(0, 1) * p.y + m(0, 2) * p.z + m(0, 3),
             m(1, 0) * p.x + m(1, 1) * p.y + m(1, 2) * p.z + m(1, 3),
@@ -320,12 +362,13 @@ GlRenderer::GlRenderer(std::optional<int> samples, std::optional<bool> vertexLig
     const std::string rendererName = name ? name : "";
     const bool software = IsSoftwareRenderer(rendererName);
     _vertexLighting = vertexLighting.value_or(software);
+    const auto variant = [](bool textured, const char* source) {
+        return std::string("#version 330 core\n#define TEXTURED ") + (textured ? "1" : "0") + "\n" + source;
+    };
     const char* litVertex = _vertexLighting ? VertexLitVertex : LitVertex;
     const char* litFragment = _vertexLighting ? VertexLitFragment : LitFragment;
-    const std::string textured = std::string("#version 330 core\n#define TEXTURED 1\n") + litFragment;
-    const std::string untextured = std::string("#version 330 core\n#define TEXTURED 0\n") + litFragment;
-    _lit.Id = Link(litVertex, textured.c_str(), "lit");
-    _litPlain.Id = Link(litVertex, untextured.c_str(), "plain lit");
+    _lit.Id = Link(variant(true, litVertex).c_str(), variant(true, litFragment).c_str(), "lit");
+    _litPlain.Id = Link(variant(false, litVertex).c_str(), variant(false, litFragment).c_str(), "plain lit");
     _sky.Id = Link(SkyVertex, SkyFragment, "sky");
     _ui.Id = Link(UiVertex, UiFragment, "interface");
     if (_lit.Id == 0 || _litPlain.Id == 0 || _sky.Id == 0 || _ui.Id == 0) return;
@@ -454,32 +497,34 @@ const GlRenderer::GpuMesh* GlRenderer::MeshFor(const std::shared_ptr<const Mesh>
                                             [&](std::uint32_t i) { return i < mesh->Vertices.size(); });
     if (!indicesInRange) Log::Warning("Renderer: a mesh has triangle indices past its vertices and is not drawn");
 
-    std::vector<float> interleaved;
-    interleaved.reserve(mesh->Vertices.size() * 8);
+    std::vector<MeshVertex> interleaved(mesh->Vertices.size());
     for (std::size_t i = 0; i < mesh->Vertices.size(); ++i) {
         const Vector3 p = mesh->Vertices[i];
         const Vector3 n = i < mesh->Normals.size() ? mesh->Normals[i] : Vector3::Up();
         const Vector2 uv = i < mesh->Uvs.size() ? mesh->Uvs[i] : Vector2{};
-        interleaved.insert(interleaved.end(), {p.x, p.y, p.z, n.x, n.y, n.z, uv.x, uv.y});
+        const Color c = i < mesh->Colors.size() ? mesh->Colors[i] : Color::White();
+        interleaved[i] = {{p.x, p.y, p.z}, {n.x, n.y, n.z}, {uv.x, uv.y}, {UnitByte(c.r), UnitByte(c.g), UnitByte(c.b), UnitByte(c.a)}};
     }
     glGenVertexArrays(1, &gpu.Vao);
     glGenBuffers(1, &gpu.Vbo);
     glGenBuffers(1, &gpu.Ibo);
     glBindVertexArray(gpu.Vao);
     glBindBuffer(GL_ARRAY_BUFFER, gpu.Vbo);
-    glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(interleaved.size() * sizeof(float)), interleaved.data(),
+    glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(interleaved.size() * sizeof(MeshVertex)), interleaved.data(),
                  GL_STATIC_DRAW);
     glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, gpu.Ibo);
     if (indicesInRange)
         glBufferData(GL_ELEMENT_ARRAY_BUFFER, static_cast<GLsizeiptr>(mesh->Indices.size() * sizeof(std::uint32_t)),
                      mesh->Indices.data(), GL_STATIC_DRAW);
-    const GLsizei stride = 8 * sizeof(float);
+    const GLsizei stride = sizeof(MeshVertex);
     glEnableVertexAttribArray(0);
-    glVertexAttribPointer(0, 3, GL_FLOAT, GL_FALSE, stride, reinterpret_cast<void*>(0));
+    glVertexAttribPointer(0, 3, GL_FLOAT, GL_FALSE, stride, reinterpret_cast<void*>(offsetof(MeshVertex, Position)));
     glEnableVertexAttribArray(1);
-    glVertexAttribPointer(1, 3, GL_FLOAT, GL_FALSE, stride, reinterpret_cast<void*>(3 * sizeof(float)));
+    glVertexAttribPointer(1, 3, GL_FLOAT, GL_FALSE, stride, reinterpret_cast<void*>(offsetof(MeshVertex, Normal)));
     glEnableVertexAttribArray(2);
-    glVertexAttribPointer(2, 2, GL_FLOAT, GL_FALSE, stride, reinterpret_cast<void*>(6 * sizeof(float)));
+    glVertexAttribPointer(2, 2, GL_FLOAT, GL_FALSE, stride, reinterpret_cast<void*>(offsetof(MeshVertex, Uv)));
+    glEnableVertexAttribArray(3);
+    glVertexAttribPointer(3, 4, GL_UNSIGNED_BYTE, GL_TRUE, stride, reinterpret_cast<void*>(offsetof(MeshVertex, Color)));
     glBindVertexArray(0);
     gpu.Drawable = indicesInRange;  // kept either way, so the warning is not repeated every frame
     gpu.BoundsMin = mesh->BoundsMin();

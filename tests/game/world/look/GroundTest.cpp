@@ -14,10 +14,12 @@ namespace {
 using engine::Vector3;
 
 const std::vector<GroundLocation> Hilly = {{30.0f, 0.0f}, {10.0f, 0.0f}};
+// From black at the lowest ground to white at the highest, so a colour reads back as its place between them.
+const std::vector<engine::Color> BlackToWhite = {engine::Color::Black(), engine::Color::White()};
 
 std::vector<engine::Vector3> TileVertices(const Ground& ground) {
     std::vector<Vector3> all;
-    for (const Ground::Tile& tile : ground.Tiles(256.0f))
+    for (const Ground::Tile& tile : ground.Tiles(256.0f, BlackToWhite))
         all.insert(all.end(), tile.Mesh.Vertices.begin(), tile.Mesh.Vertices.end());
     return all;
 }
@@ -44,14 +46,18 @@ TEST(Ground, LiesJustUnderTheTrackAndMatchesItsMeshEverywhere) {
 
     // What HeightAt says is what the mesh shows, inside every triangle.
     std::size_t triangles = 0;
-    for (const Ground::Tile& tile : ground.Tiles(256.0f)) {
+    for (const Ground::Tile& tile : ground.Tiles(256.0f, BlackToWhite)) {
         const engine::Mesh& m = tile.Mesh;
         for (std::size_t t = 0; t < m.TriangleCount(); t += 17, ++triangles) {
             const Vector3 a = m.Vertices[m.Indices[3 * t]], b = m.Vertices[m.Indices[3 * t + 1]], c = m.Vertices[m.Indices[3 * t + 2]];
             const Vector3 centre = (a + b + c) / 3.0f;
             ASSERT_NEAR(ground.HeightAt(centre.x, centre.z), centre.y, 1e-3f) << "triangle " << t;
-            ASSERT_GE(m.Uvs[m.Indices[3 * t]].y, 0.0f);
-            ASSERT_LE(m.Uvs[m.Indices[3 * t]].y, 1.0f);
+            // One grey of the gradient for the whole triangle, so its facet shows.
+            const engine::Color colour = m.Colors[m.Indices[3 * t]];
+            ASSERT_GT(colour.r, 0.0f);
+            ASSERT_LT(colour.r, 1.0f);
+            ASSERT_EQ(colour.g, colour.r);
+            for (int k = 1; k < 3; ++k) ASSERT_EQ(m.Colors[m.Indices[3 * t + k]].r, colour.r) << "triangle " << t;
         }
     }
     EXPECT_GT(triangles, 100u);
