@@ -8,9 +8,9 @@
 #include "Controllers/WorldController.h"
 #include "Helpers/MathHelper.h"
 #include "Models/Train.h"
+#include "Models/World/Stations/IStation.h"
 #include "UI/World/IWorldView.h"
 #include "World/PortalView.h"
-#include "World/Station/RealStationView.h"
 #include "World/TrainStopView.h"
 #include "World/TubeWithGatePointView.h"
 #include "World/TubeWithGateView.h"
@@ -32,9 +32,7 @@ IWorldView* WorldView() {
 // The station whose stop zone the volume is; null when the zone names no real station.
 std::shared_ptr<IStation> StationOfStopZone(const engine::Collider& volume) {
     const TrainStopView* zone = volume.GameObject().GetComponent<TrainStopView>();
-    if (zone == nullptr || zone->CurrentStationObject == nullptr) return nullptr;
-    RealStationView* station = zone->CurrentStationObject->GetComponent<RealStationView>();
-    return station != nullptr ? station->Station() : nullptr;
+    return zone != nullptr ? zone->Station() : nullptr;
 }
 
 }  // namespace
@@ -98,8 +96,11 @@ void CarriageView::OnTriggerStay(engine::Collider& other) {
 }
 
 void CarriageView::OnTriggerExit(engine::Collider& other) {
-    if (!other.GameObject().CompareTag(TrainStopView::TrainStopTag)) return;
-    const std::shared_ptr<IStation> station = StationOfStopZone(other);
+    if (other.GameObject().CompareTag(TrainStopView::TrainStopTag)) LeaveStopZone(other);
+}
+
+void CarriageView::LeaveStopZone(const engine::Collider& zone) {
+    const std::shared_ptr<IStation> station = StationOfStopZone(zone);
     WorldController* world = WorldController::Instance;
     if (station != nullptr && world != nullptr && station->Id() == world->GetFinishRealStationId()) {
         world->StopTrainAtStop(station->Id(), 0);

@@ -42,6 +42,9 @@ public:
               std::int32_t carriageIndex, bool isLastCarriage);
     void DisableAllCameras();
     void UpdateView(engine::Vector3 position, engine::Quaternion rotation);
+    // The carriage has left a stop zone: leaving the finish's completes the route without the station's gold
+    // and stops the train; any zone moves the train's next station on.
+    void LeaveStopZone(const engine::Collider& zone);
 
     const std::optional<::Carriage>& Carriage() const { return _carriage; }
 

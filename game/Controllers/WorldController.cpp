@@ -7,13 +7,20 @@
 #include <memory>
 
 #include "Analytics/GameAnalytics.h"
+#include "CarriageView.h"
 #include "Controllers/MainController.h"
 #include "Controllers/TrainController.h"
+#include "Models/World/Stations/IStation.h"
 #include "Scenes/GameScenes.h"
 #include "UI/World/IWorldView.h"
 #include "World/LocationsView.h"
+#include "World/TrainStopView.h"
+#include "engine/Collider.h"
+#include "engine/GameObject.h"
 #include "engine/Log.h"
+#include "engine/Physics.h"
 #include "engine/ReferenceMap.h"
+#include "engine/Scene.h"
 #include "engine/SceneManager.h"
 
 WorldController* WorldController::Instance = nullptr;
@@ -109,6 +116,7 @@ engine::Routine WorldController::FailUnlessCompleted() {
     // steps that report its way out come after that frame's motion.
     co_await engine::WaitForSeconds{WaitForExitReport};
     if (_isRouteCompleted) co_return;
+    if (LeaveFinishStopZoneAtEndOfTrack()) co_return;
     if (WorldView != nullptr) {
         WorldView->ShowRouteFailPanel();
         co_return;
@@ -116,6 +124,26 @@ engine::Routine WorldController::FailUnlessCompleted() {
     engine::Log::Info("WorldController: the train is at the end of the track without having completed the route; "
                       "back to the menu");
     Scenes().LoadScene(GameScenes::MainMenu);
+}
+
+bool WorldController::LeaveFinishStopZoneAtEndOfTrack() {
+    // The track ends only a little past the finish's zone, and a train that comes to the end stands where the
+    // frame before left it: passing at speed, its locomotive is still inside, and a train that no longer moves
+    // sends no report of its way out. It has driven through the finish all the same.
+    if (TrainController == nullptr || TrainController->CarriageViews().empty()) return false;
+    CarriageView& locomotive = *TrainController->CarriageViews().front();
+    const engine::Collider* volume = locomotive.GameObject().GetComponent<engine::Collider>();
+    if (volume == nullptr || !volume->IsLive()) return false;
+    for (const TrainStopView* zone : Scenes().ActiveScene().FindObjectsOfType<TrainStopView>()) {
+        const std::shared_ptr<IStation> station = zone->Station();
+        const engine::Collider* zoneVolume = zone->GameObject().GetComponent<engine::Collider>();
+        if (station == nullptr || station->Id() != GetFinishRealStationId() || zoneVolume == nullptr ||
+            !zoneVolume->IsLive() || !engine::Physics::Overlaps(*volume, *zoneVolume))
+            continue;
+        locomotive.LeaveStopZone(*zoneVolume);
+        return true;
+    }
+    return false;
 }
 
 void WorldController::RemapReferences(const engine::ReferenceMap& map) {

@@ -48,7 +48,8 @@ public:
     void TubeAcceleratorDroveInto();
     void CreateTrain();
     // The train froze at the end of the track. Unless the finish's stop zone reports the train's way out
-    // within a moment, the route can no longer be completed and the drive fails.
+    // within a moment, or the locomotive stands in that zone at the end, the route can no longer be completed
+    // and the drive fails.
     void TrainReachedEndOfTrack();
 
     bool IsRouteCompleted() const { return _isRouteCompleted; }
@@ -61,6 +62,8 @@ protected:
 
 private:
     engine::Routine FailUnlessCompleted();
+    // The locomotive leaves the finish's zone it stands in at the end of the track; false when it is in none.
+    bool LeaveFinishStopZoneAtEndOfTrack();
 
     // The route's reward, in the order it is paid (gold, then diamonds).
     std::vector<std::pair<ResourceType, std::int32_t>> _resourcesForRoute;

@@ -302,9 +302,10 @@ RouteCompleteWindowView& BuildRouteCompleteWindow(engine::GameObject& canvas, Wo
                                                         {-145.0f, 70.0f}, {270.0f, KitMetrics::ButtonHeight}, Palette::Action);
     again.OnClick.Add(static_cast<RouteEndWindowView*>(&view), &RouteEndWindowView::AgainButtonDown);
     view.AgainButtonObject = &again.GameObject();
-    UiFactory::CreateIconButton(body, "MenuButton", UiIcon::Home, "MENU", Bottom, {145.0f, 70.0f},
-                                {270.0f, KitMetrics::ButtonHeight}, Palette::Neutral)
-        .OnClick.Add(static_cast<RouteEndWindowView*>(&view), &RouteEndWindowView::MenuButtonDown);
+    engine::Button& menu = UiFactory::CreateIconButton(body, "MenuButton", UiIcon::Home, "MENU", Bottom, {145.0f, 70.0f},
+                                                       {270.0f, KitMetrics::ButtonHeight}, Palette::Neutral);
+    menu.OnClick.Add(static_cast<RouteEndWindowView*>(&view), &RouteEndWindowView::MenuButtonDown);
+    view.MenuButtonObject = &menu.GameObject();
     window.Root.SetActive(false);
     return view;
 }

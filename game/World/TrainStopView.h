@@ -2,6 +2,7 @@
 // at the station.
 #pragma once
 
+#include <memory>
 #include <string>
 
 #include "engine/Component.h"
@@ -9,6 +10,7 @@
 namespace engine {
 class GameObject;
 }
+class IStation;
 
 class TrainStopView : public engine::Component {
 public:
@@ -17,6 +19,8 @@ public:
 
     engine::GameObject* CurrentStationObject = nullptr;  // carries the station's RealStationView
 
+    // The real station whose zone this is; null when the zone names none.
+    std::shared_ptr<IStation> Station() const;
     // Switches the zone's own object off, once the stop has been paid.
     void Hide();
 

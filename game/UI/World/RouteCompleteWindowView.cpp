@@ -10,6 +10,7 @@
 #include "UI/World/WorldView.h"
 #include "engine/GameObject.h"
 #include "engine/ReferenceMap.h"
+#include "engine/ui/RectTransform.h"
 
 namespace {
 
@@ -26,12 +27,14 @@ void RouteCompleteWindowView::Show(std::int32_t goldByStationCount, std::int32_t
     if (!_itemsFound) {
         _itemsFound = true;
         items = GameObject().GetComponentsInChildren<RouteEndRewardItem>(true);
+        if (engine::RectTransform* menu = MenuButton()) _menuButtonBesideAgainX = menu->AnchoredPosition.x;
     }
     _goldByStationCount = goldByStationCount;
     _goldByTaskCount = goldByTaskCount;
     _diamondsCount = diamondsCount;
     UpdateReward(goldByStationCount, goldByTaskCount, diamondsCount);
     if (AgainButtonObject) AgainButtonObject->SetActive(!isTask);
+    if (engine::RectTransform* menu = MenuButton()) menu->AnchoredPosition.x = isTask ? 0.0f : _menuButtonBesideAgainX;
     if (ShowAdsButtonObject)
         ShowAdsButtonObject->SetActive(std::int64_t{goldByStationCount} + goldByTaskCount + diamondsCount > 0);
     GameObject().SetActive(true);
@@ -60,10 +63,15 @@ void RouteCompleteWindowView::TakeXResourcesForRoute() {
     if (WorldController::Instance) WorldController::Instance->TakeResourcesForRoute(ExtraRewardFactor);
 }
 
+engine::RectTransform* RouteCompleteWindowView::MenuButton() const {
+    return MenuButtonObject != nullptr ? MenuButtonObject->GetComponent<engine::RectTransform>() : nullptr;
+}
+
 void RouteCompleteWindowView::RemapReferences(const engine::ReferenceMap& map) {
     RouteEndWindowView::RemapReferences(map);
     map.Remap(AdsView);
     map.Remap(AgainButtonObject);
+    map.Remap(MenuButtonObject);
     map.Remap(ShowAdsButtonObject);
     map.Remap(rewardPanel);
     map.RemapAll(items);

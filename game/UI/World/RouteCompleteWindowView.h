@@ -9,6 +9,7 @@
 
 namespace engine {
 class GameObject;
+class RectTransform;
 }
 class RouteEndRewardItem;
 class UIAdsView;
@@ -21,6 +22,8 @@ public:
 
     ::UIAdsView* AdsView = nullptr;
     engine::GameObject* AgainButtonObject = nullptr;
+    // Beside AGAIN, or alone in the middle on a task's route, where AGAIN is hidden.
+    engine::GameObject* MenuButtonObject = nullptr;
     engine::GameObject* ShowAdsButtonObject = nullptr;
     engine::GameObject* rewardPanel = nullptr;
     std::vector<RouteEndRewardItem*> items;  // the rows, found on the first show
@@ -36,8 +39,12 @@ public:
     void RemapReferences(const engine::ReferenceMap& map) override;
 
 private:
+    engine::RectTransform* MenuButton() const;
+
     std::int32_t _goldByStationCount = 0;
     std::int32_t _goldByTaskCount = 0;
     std::int32_t _diamondsCount = 0;
     bool _itemsFound = false;
+    // The menu button's place beside AGAIN, as the window was built.
+    float _menuButtonBesideAgainX = 0.0f;
 };

@@ -173,6 +173,11 @@ TEST_P(RouteCompleteRows, StationTaskAndTotalRowsAndTheButtonsOfTheReward) {
     EXPECT_EQ(Shows(std::string(Rows) + "TaskReward"), c.TaskRow);
     EXPECT_EQ(Shows("WorldScreen/RouteCompleteWindow/Frame/Body/AgainButton"), c.Again);
     EXPECT_EQ(Shows("WorldScreen/RouteCompleteWindow/Frame/Body/ShowAdsButton"), c.Advert);
+    // MENU stands beside AGAIN, or alone in the middle.
+    const auto middle = [this](const std::string& path) {
+        return Object("WorldScreen/RouteCompleteWindow/Frame/Body" + path).GetComponent<engine::RectTransform>()->ScreenRect().Center().x;
+    };
+    EXPECT_EQ(std::fabs(middle("/MenuButton") - middle("")) < 0.5f, !c.Again);
 }
 
 INSTANTIATE_TEST_SUITE_P(

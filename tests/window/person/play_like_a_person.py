@@ -68,8 +68,10 @@ class Player:
         self.env = dict(os.environ, DISPLAY=display, SDL_AUDIODRIVER="dummy")
         self.data = data
         self.shots = os.path.join(data, "screenshots")
+        # The game's own lines are kept, to be shown when a step fails.
+        self.log = os.path.join(data, "game.log")
         self.game = subprocess.Popen([game, "--data-dir", data], env=self.env, stdout=subprocess.DEVNULL,
-                                     stderr=subprocess.DEVNULL)
+                                     stderr=open(self.log, "w"))
         self.window = self.xdotool("search", "--sync", "--name", "^Tubeline$").split()[0]
         self.xdotool("windowfocus", "--sync", self.window)
 
@@ -91,7 +93,8 @@ class Player:
     def screenshot(self, step):
         before = set(os.listdir(self.shots)) if os.path.isdir(self.shots) else set()
         self.key("F12")
-        for _ in range(100):
+        # Generous: under the sanitizers on a small machine a frame can take a good part of a second.
+        for _ in range(600):
             now = set(os.listdir(self.shots)) if os.path.isdir(self.shots) else set()
             if now - before:
                 path = os.path.join(self.shots, sorted(now - before)[0])
@@ -113,7 +116,7 @@ class Player:
 
     def quit(self):
         self.game.terminate()  # SDL turns it into the window's quit
-        return self.game.wait(timeout=20)
+        return self.game.wait(timeout=90)
 
 
 def check(condition, message):
@@ -176,6 +179,9 @@ def main():
             good &= check(has_start(back), "the menu button led back to the main menu")
             good &= check(player.quit() == 0, "the game quits cleanly")
     finally:
+        if not good and os.path.exists(os.path.join(data, "game.log")):
+            with open(os.path.join(data, "game.log")) as log:
+                print("the game's last lines:\n" + "".join(log.readlines()[-40:]))
         if args.keep:
             os.makedirs(args.keep, exist_ok=True)
             for name in os.listdir(data):
