@@ -308,6 +308,8 @@ RouteCompleteWindowView& BuildRouteCompleteWindow(engine::GameObject& canvas, Wo
                                                        {270.0f, KitMetrics::ButtonHeight}, Palette::Neutral);
     menu.OnClick.Add(static_cast<RouteEndWindowView*>(&view), &RouteEndWindowView::MenuButtonDown);
     view.MenuButtonObject = &menu.GameObject();
+    view.FrameObject = &body.Transform().Parent()->GameObject();
+    view.ShadowObject = window.Root.Find("Shadow");
     window.Root.SetActive(false);
     return view;
 }
