@@ -178,8 +178,10 @@ AccelerationByTubePanelView& BuildTubePanel(engine::GameObject& parent, WorldVie
     return view;
 }
 
+// Under the station and boost distances, hung from the top as they are: on a wide screen the middle of the
+// screen is close enough to the top for a flash there to cover them.
 ScorePanelView& BuildScorePanel(engine::GameObject& parent) {
-    engine::Image& panel = UiFactory::CreatePanel(parent, "ScorePanel", Middle, {0.0f, 150.0f}, {340.0f, 120.0f});
+    engine::Image& panel = UiFactory::CreatePanel(parent, "ScorePanel", Top, {0.0f, -483.0f}, {340.0f, 120.0f});
     panel.SetRaycastTarget(false);
     engine::GameObject& object = panel.GameObject();
     UiFactory::CreateIcon(object, "GoldIcon", UiIcon::Gold, {0.0f, 0.5f}, {70.0f, 0.0f}, 72.0f).SetRaycastTarget(false);

@@ -63,6 +63,15 @@ TEST_P(WorldScreenShots, DrivingWithTheTubeSliderPausedAndAtTheEndOfTheRoute) {
     EXPECT_GT(MarkedPixels(driving, game.Rect(std::string(Hud) + "Speed/Count")), 20);
     EXPECT_GT(MarkedPixels(driving, game.Rect(std::string(Hud) + "ProgressBar")), 30);
 
+    // The gold of a stop flashes where it hides neither distance nor the bar, nor the slider of a tube just after.
+    view.ShowScorePanel(40);
+    game.Frames(2);
+    const engine::UiRect score = game.Rect(std::string(Hud) + "ScorePanel");
+    EXPECT_TRUE(Inside(score, window));
+    for (const char* shown : {"DistanceToNextStationText", "DistanceToAccelerationTubeText", "ProgressBar",
+                              "AccelerationByTubePanel", "TrainStop"})
+        EXPECT_FALSE(Overlap(score, game.Rect(std::string(Hud) + shown))) << shown;
+
     view.ShowAccelerationByTubePanel();
     view.StartAccelerationByTubeSlider();
     game.Frames(20);
