@@ -220,8 +220,9 @@ AccelerationBuffPanel& BuildBuffPanel(engine::GameObject& canvas, WorldView& scr
             UiFactory::CreatePanel(window.Body, std::string(offers[i].Name) + "Card", Middle, {x, 10.0f}, {250.0f, 300.0f},
                                    Palette::PanelInset)
                 .GameObject();
-        UiFactory::CreateIcon(card, "Clock", UiIcon::Clock, Top, {-60.0f, -60.0f}, 48.0f);
-        UiFactory::CreateText(card, "Duration", offers[i].Duration, Top, {30.0f, -60.0f}, {140.0f, 60.0f}, TextSize::Large,
+        // The clock and its time as one piece near the card's middle, a counter's gap between them.
+        UiFactory::CreateIcon(card, "Clock", UiIcon::Clock, Top, {-66.0f, -60.0f}, 48.0f);
+        UiFactory::CreateText(card, "Duration", offers[i].Duration, Top, {40.0f, -60.0f}, {140.0f, 60.0f}, TextSize::Large,
                               engine::TextAlignment::Left);
         UiFactory::CreateText(card, "Caption", "SPEED BOOST", Middle, {0.0f, 10.0f}, {230.0f, 50.0f}, TextSize::Small)
             .SetColor(Palette::TextMuted);

@@ -7,6 +7,7 @@
 #include "Controllers/TrainController.h"
 #include "Scenes/GameScenes.h"
 #include "UI/Kit/Palette.h"
+#include "UI/World/AccelerationBuffPanel.h"
 #include "UI/World/AccelerationByTubePanelView.h"
 #include "UI/World/PauseWindowView.h"
 #include "UI/World/RouteCompleteWindowView.h"
@@ -86,6 +87,17 @@ TEST_P(WorldScreenShots, DrivingWithTheTubeSliderPausedAndAtTheEndOfTheRoute) {
               0.15f);
     EXPECT_GT(MarkedPixels(tube, game.Rect(std::string(Hud) + "AccelerationByTubePanel/AccelerationSlider")), 30);
     view.AccelerationByTubePanelView->Hide();
+
+    // Each speed offer's clock stands clear of its time.
+    view.AccelerationBuffButtonDown();
+    game.Frames(2);
+    const float unit = view.DistanceToNextStationText->GameObject().GetComponent<engine::RectTransform>()->OwningCanvas()->ScaleFactor();
+    for (const char* offer : {"IncreaseSpeedBy5DiamondsButtonCard", "IncreaseSpeedBy12DiamondsButtonCard",
+                              "IncreaseSpeedByRewardButtonCard"}) {
+        const std::string card = std::string("WorldScreen/AccelerationBuffPanel/Frame/Body/") + offer;
+        EXPECT_GE(game.Rect(card + "/Duration").Min.x - game.Rect(card + "/Clock").Max.x, 8.0f * unit) << offer;
+    }
+    view.AccelerationBuffPanel->Hide();
 
     view.PauseScreenShow();
     game.Frames(2);
