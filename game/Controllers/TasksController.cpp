@@ -274,6 +274,10 @@ engine::Routine TasksController::UpdateVipTasksRoutine() {
     const engine::DateTime refresh = now.Date().AddHours(_tasksConfig.UpdateVipTasksHours);
     if (refresh <= now) co_return;
     co_await engine::WaitForSeconds{static_cast<float>((refresh - now).TotalSeconds())};
+    // Game time can come to the end of the wait before the clock comes to the hour (the first frame's step
+    // covers the start-up before the clock was read); VIP tasks made then would end at that very hour.
+    for (engine::DateTime at = engine::Clock::Now(); at < refresh; at = engine::Clock::Now())
+        co_await engine::WaitForSeconds{static_cast<float>((refresh - at).TotalSeconds())};
     ReplaceVipTasks();
     OnTasksUpdated.Invoke();
 }

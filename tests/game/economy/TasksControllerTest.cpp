@@ -322,6 +322,29 @@ TEST_F(TasksTest, StartJustBeforeTheHourRenewsTheVipTasksAMinuteOfPlayLater) {
     EXPECT_EQ(CountVip(false), 2);
 }
 
+// Game time can run ahead of the clock (the first frame's step covers the start-up before the clock was read):
+// the refresh waits for the hour itself, or the new VIP tasks would end at that very hour.
+TEST_F(TasksTest, VipRefreshReachedByGameTimeBeforeTheClockWaitsForTheHour) {
+    Build(3, 3, 3);
+    SetLocalNow(Local(2026, 3, 10, 15, 59));
+    Start();
+    serialization->Save();
+    Stop();
+    Start();
+    SetLocalNow(Local(2026, 3, 10, 15, 59, 59));
+    RunSeconds(60.5);  // the whole wait, while the clock has not yet come to 16:00
+    EXPECT_EQ(updates, 0);
+    for (const auto& t : tasks->Tasks)
+        if (t->IsVip()) EXPECT_EQ(t->EndTime, Local(2026, 3, 10, 16));
+
+    SetLocalNow(Local(2026, 3, 10, 16));
+    RunSeconds(1.5);
+    EXPECT_EQ(updates, 1);
+    ASSERT_EQ(CountVip(true), 2);
+    for (const auto& t : tasks->Tasks)
+        if (t->IsVip()) EXPECT_EQ(t->EndTime, Local(2026, 3, 11, 16));
+}
+
 TEST_F(TasksTest, StartAfterTheHourWithExpiredVipTasksRenewsThemAtOnce) {
     Build(3, 3, 3);
     SetLocalNow(Local(2026, 3, 10, 9));
