@@ -178,8 +178,10 @@ AccelerationByTubePanelView& BuildTubePanel(engine::GameObject& parent, WorldVie
     return view;
 }
 
+// Under the station and boost distances, hung from the top as they are: on a wide screen the middle of the
+// screen is close enough to the top for a flash there to cover them.
 ScorePanelView& BuildScorePanel(engine::GameObject& parent) {
-    engine::Image& panel = UiFactory::CreatePanel(parent, "ScorePanel", Middle, {0.0f, 150.0f}, {340.0f, 120.0f});
+    engine::Image& panel = UiFactory::CreatePanel(parent, "ScorePanel", Top, {0.0f, -483.0f}, {340.0f, 120.0f});
     panel.SetRaycastTarget(false);
     engine::GameObject& object = panel.GameObject();
     UiFactory::CreateIcon(object, "GoldIcon", UiIcon::Gold, {0.0f, 0.5f}, {70.0f, 0.0f}, 72.0f).SetRaycastTarget(false);
@@ -218,8 +220,9 @@ AccelerationBuffPanel& BuildBuffPanel(engine::GameObject& canvas, WorldView& scr
             UiFactory::CreatePanel(window.Body, std::string(offers[i].Name) + "Card", Middle, {x, 10.0f}, {250.0f, 300.0f},
                                    Palette::PanelInset)
                 .GameObject();
-        UiFactory::CreateIcon(card, "Clock", UiIcon::Clock, Top, {-60.0f, -60.0f}, 48.0f);
-        UiFactory::CreateText(card, "Duration", offers[i].Duration, Top, {30.0f, -60.0f}, {140.0f, 60.0f}, TextSize::Large,
+        // The clock and its time as one piece near the card's middle, a counter's gap between them.
+        UiFactory::CreateIcon(card, "Clock", UiIcon::Clock, Top, {-66.0f, -60.0f}, 48.0f);
+        UiFactory::CreateText(card, "Duration", offers[i].Duration, Top, {40.0f, -60.0f}, {140.0f, 60.0f}, TextSize::Large,
                               engine::TextAlignment::Left);
         UiFactory::CreateText(card, "Caption", "SPEED BOOST", Middle, {0.0f, 10.0f}, {230.0f, 50.0f}, TextSize::Small)
             .SetColor(Palette::TextMuted);
@@ -306,6 +309,8 @@ RouteCompleteWindowView& BuildRouteCompleteWindow(engine::GameObject& canvas, Wo
                                                        {270.0f, KitMetrics::ButtonHeight}, Palette::Neutral);
     menu.OnClick.Add(static_cast<RouteEndWindowView*>(&view), &RouteEndWindowView::MenuButtonDown);
     view.MenuButtonObject = &menu.GameObject();
+    view.FrameObject = &body.Transform().Parent()->GameObject();
+    view.ShadowObject = window.Root.Find("Shadow");
     window.Root.SetActive(false);
     return view;
 }

@@ -108,6 +108,20 @@ TEST(DesktopConventionsTest, FullscreenAndBackKeepsTheWindowedSize) {
     EXPECT_FALSE(platform->IsFullscreen());
 }
 
+TEST(DesktopConventionsTest, AWindowLargerThanTheScreenOpensWithinIt) {
+    // A size kept from a larger screen; this display is 1280x720.
+    ::setenv("SDL_DISKAUDIOFILE", (TempDir() / "too-large-audio.raw").c_str(), 1);
+    WindowSettings settings;
+    settings.Width = 1080;
+    settings.Height = 2340;
+    auto platform = CreateWindowPlatform(settings);
+    if (!platform) GTEST_SKIP() << "no display";
+    const Vector2 display = platform->DisplaySize();
+    EXPECT_LE(platform->WindowedSize().x, display.x);
+    EXPECT_LE(platform->WindowedSize().y, display.y);
+    EXPECT_EQ(platform->WindowedSize().x, 1080.0f) << "a side that fits keeps its size";
+}
+
 TEST(DesktopConventionsTest, FocusChangesArriveAsEvents) {
     ::setenv("SDL_DISKAUDIOFILE", (TempDir() / "focus-audio.raw").c_str(), 1);
     auto platform = CreateWindowPlatform({"focus test", 64, 64});

@@ -7,8 +7,10 @@
 #include "Controllers/TrainController.h"
 #include "Scenes/GameScenes.h"
 #include "UI/Kit/Palette.h"
+#include "UI/World/AccelerationBuffPanel.h"
 #include "UI/World/AccelerationByTubePanelView.h"
 #include "UI/World/PauseWindowView.h"
+#include "UI/World/RouteCompleteWindowView.h"
 #include "UI/World/WorldView.h"
 #include "engine/GameObject.h"
 #include "engine/ui/Canvas.h"
@@ -63,6 +65,15 @@ TEST_P(WorldScreenShots, DrivingWithTheTubeSliderPausedAndAtTheEndOfTheRoute) {
     EXPECT_GT(MarkedPixels(driving, game.Rect(std::string(Hud) + "Speed/Count")), 20);
     EXPECT_GT(MarkedPixels(driving, game.Rect(std::string(Hud) + "ProgressBar")), 30);
 
+    // The gold of a stop flashes where it hides neither distance nor the bar, nor the slider of a tube just after.
+    view.ShowScorePanel(40);
+    game.Frames(2);
+    const engine::UiRect score = game.Rect(std::string(Hud) + "ScorePanel");
+    EXPECT_TRUE(Inside(score, window));
+    for (const char* shown : {"DistanceToNextStationText", "DistanceToAccelerationTubeText", "ProgressBar",
+                              "AccelerationByTubePanel", "TrainStop"})
+        EXPECT_FALSE(Overlap(score, game.Rect(std::string(Hud) + shown))) << shown;
+
     view.ShowAccelerationByTubePanel();
     view.StartAccelerationByTubeSlider();
     game.Frames(20);
@@ -76,6 +87,17 @@ TEST_P(WorldScreenShots, DrivingWithTheTubeSliderPausedAndAtTheEndOfTheRoute) {
               0.15f);
     EXPECT_GT(MarkedPixels(tube, game.Rect(std::string(Hud) + "AccelerationByTubePanel/AccelerationSlider")), 30);
     view.AccelerationByTubePanelView->Hide();
+
+    // Each speed offer's clock stands clear of its time.
+    view.AccelerationBuffButtonDown();
+    game.Frames(2);
+    const float unit = view.DistanceToNextStationText->GameObject().GetComponent<engine::RectTransform>()->OwningCanvas()->ScaleFactor();
+    for (const char* offer : {"IncreaseSpeedBy5DiamondsButtonCard", "IncreaseSpeedBy12DiamondsButtonCard",
+                              "IncreaseSpeedByRewardButtonCard"}) {
+        const std::string card = std::string("WorldScreen/AccelerationBuffPanel/Frame/Body/") + offer;
+        EXPECT_GE(game.Rect(card + "/Duration").Min.x - game.Rect(card + "/Clock").Max.x, 8.0f * unit) << offer;
+    }
+    view.AccelerationBuffPanel->Hide();
 
     view.PauseScreenShow();
     game.Frames(2);
@@ -100,6 +122,50 @@ TEST_P(WorldScreenShots, DrivingWithTheTubeSliderPausedAndAtTheEndOfTheRoute) {
                                                     row + "/GoldText")),
                   10)
             << row;
+}
+
+// Rows and buttons that a route's end leaves out take no room: what is shown stands together in a window
+// no taller than it needs.
+TEST_P(WorldScreenShots, RouteCompleteWindowClosesOverWhatItHides) {
+    const WindowSize size = GetParam();
+    GameScreen game(std::string("complete-") + size.name, size.width, size.height);
+    if (!game.Ok()) GTEST_SKIP() << "no display";
+    MainController::Instance->WorldLoadingSettings = WorldLoadingSettings(std::string("st_04"), std::string("st_03"));
+    game.Engine().Scenes().LoadScene(GameScenes::World);
+    game.Frames(2);
+    WorldView& view = *game.Engine().Scenes().FindObjectOfType<WorldView>();
+    RouteCompleteWindowView& window = *view.RouteCompleteWindowView;
+    const std::string frame = "WorldScreen/RouteCompleteWindow/Frame";
+    const std::string body = frame + "/Body/";
+    const float unit = game.Object(frame).GetComponent<engine::RectTransform>()->OwningCanvas()->ScaleFactor();
+    const engine::UiRect screen{{0.0f, 0.0f}, {static_cast<float>(size.width), static_cast<float>(size.height)}};
+
+    struct Case {
+        const char* name;
+        std::int32_t station, task, diamonds;
+        bool isTask, tripled;
+    };
+    for (const Case& c : {Case{"free route passed through", 0, 0, 0, false, false},
+                          Case{"free route stopped at", 60, 0, 0, false, false},
+                          Case{"task", 30, 500, 2, true, false}, Case{"task tripled", 30, 500, 2, true, true}}) {
+        window.Show(c.station, c.task, c.diamonds, c.isTask);
+        if (c.tripled) window.TakeXResourcesForRoute();
+        game.Frames(1);
+        std::vector<std::string> shown{"RewardPanel/StationReward"};
+        if (game.Object(body + "RewardPanel/TaskReward").ActiveSelf()) shown.push_back("RewardPanel/TaskReward");
+        shown.push_back("RewardPanel/TotalReward");
+        if (game.Object(body + "ShowAdsButton").ActiveSelf()) shown.push_back("ShowAdsButton");
+        shown.push_back("MenuButton");
+        for (std::size_t i = 1; i < shown.size(); ++i) {
+            const float gap = game.Rect(body + shown[i - 1]).Min.y - game.Rect(body + shown[i]).Max.y;
+            EXPECT_GT(gap, 0.0f) << c.name << ": " << shown[i - 1] << " / " << shown[i];
+            EXPECT_LT(gap, 60.0f * unit) << c.name << ": " << shown[i - 1] << " / " << shown[i];
+        }
+        const engine::UiRect framed = game.Rect(frame);
+        EXPECT_LT(game.Rect(body + "MenuButton").Min.y - framed.Min.y, 60.0f * unit) << c.name;
+        EXPECT_TRUE(Inside(framed, screen)) << c.name;
+        EXPECT_NEAR(framed.Center().y, screen.Center().y, 2.0f) << c.name;
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(Sizes, WorldScreenShots,

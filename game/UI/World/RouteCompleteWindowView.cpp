@@ -27,7 +27,17 @@ void RouteCompleteWindowView::Show(std::int32_t goldByStationCount, std::int32_t
     if (!_itemsFound) {
         _itemsFound = true;
         items = GameObject().GetComponentsInChildren<RouteEndRewardItem>(true);
-        if (engine::RectTransform* menu = MenuButton()) _menuButtonBesideAgainX = menu->AnchoredPosition.x;
+        if (engine::RectTransform* menu = MenuButton()) {
+            _menuButtonBesideAgainX = menu->AnchoredPosition.x;
+            _menuButtonY = menu->AnchoredPosition.y;
+        }
+        if (items.size() >= 3) {
+            _taskRowY = RectOf(&items[1]->GameObject())->AnchoredPosition.y;
+            _totalRowY = RectOf(&items[2]->GameObject())->AnchoredPosition.y;
+        }
+        if (engine::RectTransform* advert = RectOf(ShowAdsButtonObject)) _advertButtonY = advert->AnchoredPosition.y;
+        if (engine::RectTransform* frame = RectOf(FrameObject)) _frameHeight = frame->SizeDelta.y;
+        if (engine::RectTransform* shadow = RectOf(ShadowObject)) _shadowHeight = shadow->SizeDelta.y;
     }
     _goldByStationCount = goldByStationCount;
     _goldByTaskCount = goldByTaskCount;
@@ -37,6 +47,7 @@ void RouteCompleteWindowView::Show(std::int32_t goldByStationCount, std::int32_t
     if (engine::RectTransform* menu = MenuButton()) menu->AnchoredPosition.x = isTask ? 0.0f : _menuButtonBesideAgainX;
     if (ShowAdsButtonObject)
         ShowAdsButtonObject->SetActive(std::int64_t{goldByStationCount} + goldByTaskCount + diamondsCount > 0);
+    FitToShown();
     GameObject().SetActive(true);
 }
 
@@ -60,11 +71,28 @@ void RouteCompleteWindowView::TakeXResourcesForRoute() {
     UpdateReward(Held(std::int64_t{_goldByStationCount} * 3), Held(std::int64_t{_goldByTaskCount} * 3),
                  Held(std::int64_t{_diamondsCount} * 3));
     if (ShowAdsButtonObject) ShowAdsButtonObject->SetActive(false);
+    FitToShown();
     if (WorldController::Instance) WorldController::Instance->TakeResourcesForRoute(ExtraRewardFactor);
 }
 
-engine::RectTransform* RouteCompleteWindowView::MenuButton() const {
-    return MenuButtonObject != nullptr ? MenuButtonObject->GetComponent<engine::RectTransform>() : nullptr;
+engine::RectTransform* RouteCompleteWindowView::MenuButton() const { return RectOf(MenuButtonObject); }
+
+engine::RectTransform* RouteCompleteWindowView::RectOf(engine::GameObject* object) {
+    return object != nullptr ? object->GetComponent<engine::RectTransform>() : nullptr;
+}
+
+void RouteCompleteWindowView::FitToShown() {
+    float cut = 0.0f;
+    if (items.size() >= 3) {
+        const bool taskRowShown = items[1]->GameObject().ActiveSelf();
+        if (engine::RectTransform* total = RectOf(&items[2]->GameObject()))
+            total->AnchoredPosition.y = taskRowShown ? _totalRowY : _taskRowY;
+        if (!taskRowShown) cut += _taskRowY - _totalRowY;
+    }
+    if (ShowAdsButtonObject && !ShowAdsButtonObject->ActiveSelf()) cut += _advertButtonY - _menuButtonY;
+    // The frame keeps its middle: the rows hang from its top, the buttons stand on its bottom.
+    if (engine::RectTransform* frame = RectOf(FrameObject)) frame->SizeDelta.y = _frameHeight - cut;
+    if (engine::RectTransform* shadow = RectOf(ShadowObject)) shadow->SizeDelta.y = _shadowHeight - cut;
 }
 
 void RouteCompleteWindowView::RemapReferences(const engine::ReferenceMap& map) {
@@ -74,5 +102,7 @@ void RouteCompleteWindowView::RemapReferences(const engine::ReferenceMap& map) {
     map.Remap(MenuButtonObject);
     map.Remap(ShowAdsButtonObject);
     map.Remap(rewardPanel);
+    map.Remap(FrameObject);
+    map.Remap(ShadowObject);
     map.RemapAll(items);
 }

@@ -26,6 +26,10 @@ public:
     engine::GameObject* MenuButtonObject = nullptr;
     engine::GameObject* ShowAdsButtonObject = nullptr;
     engine::GameObject* rewardPanel = nullptr;
+    // The window's frame and its shadow: they lose the height of a hidden task row or advert button, so what
+    // is shown stands together.
+    engine::GameObject* FrameObject = nullptr;
+    engine::GameObject* ShadowObject = nullptr;
     std::vector<RouteEndRewardItem*> items;  // the rows, found on the first show
 
     // With the reward the route controller has paid once.
@@ -40,6 +44,9 @@ public:
 
 private:
     engine::RectTransform* MenuButton() const;
+    static engine::RectTransform* RectOf(engine::GameObject* object);
+    // The total row takes the task row's place when that is hidden; the frame closes over what is hidden.
+    void FitToShown();
 
     std::int32_t _goldByStationCount = 0;
     std::int32_t _goldByTaskCount = 0;
@@ -47,4 +54,11 @@ private:
     bool _itemsFound = false;
     // The menu button's place beside AGAIN, as the window was built.
     float _menuButtonBesideAgainX = 0.0f;
+    // As built, with every row and button shown.
+    float _taskRowY = 0.0f;
+    float _totalRowY = 0.0f;
+    float _advertButtonY = 0.0f;
+    float _menuButtonY = 0.0f;
+    float _frameHeight = 0.0f;
+    float _shadowHeight = 0.0f;
 };

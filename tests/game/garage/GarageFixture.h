@@ -5,35 +5,14 @@
 #include <utility>
 #include <vector>
 
-#include "Analytics/GameAnalytics.h"
 #include "Scenes/GameScenes.h"
 #include "UI/TrainsChanger/TrainsChangerView.h"
 #include "engine/SceneManager.h"
 #include "engine/ui/Text.h"
+#include "game/analytics/EventLog.h"
 #include "game/shop/ScriptedAdsFixture.h"
 
 namespace garage_test {
-
-// Records every gameplay event with its parameters as text ("train_upgrade train_02 Speed 10%").
-class EventRecorder final : public IGameAnalyticsProvider {
-public:
-    EventRecorder() { GameAnalytics::HookProvider("garage_test", this); }
-    ~EventRecorder() override { GameAnalytics::UnhookProvider("garage_test"); }
-    void OnRewardedStart(const std::string&) override {}
-    void OnRewardedEnd(const std::string&) override {}
-    void OnInterstitialStart(const std::string&) override {}
-    void OnInterstitialEnd(const std::string&) override {}
-    void OnEvent(const std::string& evt, const AnalyticsDataOption& data) override {
-        std::string line = evt;
-        for (const auto& [key, value] : data.value_or(AnalyticsData{})) {
-            line += " ";
-            if (const auto* text = std::get_if<std::string>(&value)) line += *text;
-            if (const auto* type = std::get_if<TrainParameterType>(&value)) line += std::string(TrainParameterTypeName(*type));
-        }
-        Events.push_back(std::move(line));
-    }
-    std::vector<std::string> Events;
-};
 
 constexpr const char* Purchase = "TrainsChanger/UpdatingTrain/";
 constexpr const char* CarriagePanel = "TrainsChanger/UpdatingTrain/BuyCarriagePanel/";
@@ -63,7 +42,7 @@ public:
         Resources().AddResource(type, count - Resources().GetResourceCount(type));
     }
 
-    EventRecorder Analytics;
+    analytics_test::EventLog Analytics{"garage_test"};
 };
 
 }  // namespace garage_test

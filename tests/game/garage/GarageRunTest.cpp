@@ -106,12 +106,12 @@ TEST_F(GarageRun, BuySelectFillAndUpgradeEndInExactlyTheExpectedSave) {
     const auto count = [this](const std::string& event) {
         return std::count(Analytics.Events.begin(), Analytics.Events.end(), event);
     };
-    EXPECT_EQ(count("buy_train " + second.TrainId), 1);
-    EXPECT_EQ(count("buy_carriage " + first.TrainId), 2);
-    EXPECT_EQ(count("buy_carriage " + second.TrainId), static_cast<long>(second.CarriageConfigs.size()) - 2);
-    EXPECT_EQ(count("train_upgrade " + second.TrainId + " Speed MAX"), 2);  // 3 upgrades: the last crosses 75 and 100
-    EXPECT_EQ(count("train_upgrade " + second.TrainId + " BrakingForce MAX"), 2);
-    EXPECT_EQ(count("train_upgrade " + second.TrainId + " Acceleration MAX"), 1);
+    EXPECT_EQ(count("buy_train train=" + second.TrainId), 1);
+    EXPECT_EQ(count("buy_carriage train=" + first.TrainId), 2);
+    EXPECT_EQ(count("buy_carriage train=" + second.TrainId), static_cast<long>(second.CarriageConfigs.size()) - 2);
+    EXPECT_EQ(count("train_upgrade train=" + second.TrainId + " upgrade=Speed level=MAX"), 2);  // 3 upgrades: the last crosses 75 and 100
+    EXPECT_EQ(count("train_upgrade train=" + second.TrainId + " upgrade=BrakingForce level=MAX"), 2);
+    EXPECT_EQ(count("train_upgrade train=" + second.TrainId + " upgrade=Acceleration level=MAX"), 1);
 
     // The next start opens the garage on the new train, full and fully upgraded; the next drive takes it.
     Restart();

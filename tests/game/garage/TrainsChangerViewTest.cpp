@@ -164,7 +164,7 @@ TEST_F(Garage, RowsShowTheShownTrainsValuesWithPricesAndTheBarAgainstTheFleetMax
 }
 
 TEST(GarageReports, UpgradeLevelsCrossedByEachCount) {
-    EventRecorder analytics;
+    analytics_test::EventLog analytics{"garage_upgrade_test"};
     const TrainConfig& config = [] {
         static TrainConfig c;
         c.TrainId = "T1";
@@ -186,7 +186,7 @@ TEST(GarageReports, UpgradeLevelsCrossedByEachCount) {
         analytics.Events.clear();
         TrainsChangerView::ReportTrainUpgrade(train, TrainParameterType::Acceleration, c.count, c.maxCount);
         std::vector<std::string> expected;
-        for (const std::string& level : c.levels) expected.push_back("train_upgrade T1 Acceleration " + level);
+        for (const std::string& level : c.levels) expected.push_back("train_upgrade train=T1 upgrade=Acceleration level=" + level);
         EXPECT_EQ(analytics.Events, expected) << c.count << " of " << c.maxCount;
     }
 }

@@ -2,7 +2,6 @@
 // stations' task weights from the save or the locations, their names, and save records of unknown ids.
 #include <gtest/gtest.h>
 
-#include "Analytics/GameAnalytics.h"
 #include "Controllers/LocationsController.h"
 #include "Controllers/ResourcesController.h"
 #include "Controllers/SerializationController.h"
@@ -10,6 +9,7 @@
 #include "Models/World/Paths/GamePathRules.h"
 #include "NetworkFixtures.h"
 #include "engine/Files.h"
+#include "game/analytics/EventLog.h"
 #include "game/shell/TestFolder.h"
 
 using namespace network_test;
@@ -20,22 +20,6 @@ LocationsConfig::LocationConfig Entry(const std::string& id, bool atStart, std::
                                       float weight, int cost) {
     return {id, atStart, "Locations/" + id, std::move(required), weight, cost};
 }
-
-class RecordingAnalytics : public IGameAnalyticsProvider {
-public:
-    void OnRewardedStart(const std::string&) override {}
-    void OnRewardedEnd(const std::string&) override {}
-    void OnInterstitialStart(const std::string&) override {}
-    void OnInterstitialEnd(const std::string&) override {}
-    void OnEvent(const std::string& evt, const AnalyticsDataOption& data) override {
-        std::string line = evt;
-        for (const auto& [name, value] : data.value_or(AnalyticsData{})) {
-            line += " " + name + "=" + (std::holds_alternative<std::string>(value) ? std::get<std::string>(value) : "?");
-        }
-        Events.push_back(line);
-    }
-    std::vector<std::string> Events;
-};
 
 struct World : ::testing::Test {
     shell_test::TestFolder folder;
@@ -50,7 +34,7 @@ struct World : ::testing::Test {
                 {{Point(30.0f)}}, "a"),
         Stretch({Real("st_03", "loc_01", Point(-50.0f), Point(-40.0f)), Real("st_01", "loc_01", Point(0.0f), Point(10.0f))},
                 {{Point(-20.0f)}}, "b")};
-    RecordingAnalytics analytics;
+    analytics_test::EventLog analytics{"network-test"};
     std::optional<SerializationController> serialization;
     std::optional<ResourcesController> resources;
     std::optional<LocationsController> locations;
@@ -61,9 +45,7 @@ struct World : ::testing::Test {
         ASSERT_TRUE(engine::Files::SetPersistentDataPath(folder.Path()));
         shell_test::WriteText(folder.File("names.json"), R"({"Stations/st_01": "Harbour Gate"})");
         names = engine::Localisation::Load(folder.File("names.json"));
-        GameAnalytics::HookProvider("network-test", &analytics);
     }
-    void TearDown() override { GameAnalytics::UnhookProvider("network-test"); }
 
     void Start(int gold = 1200) {
         serialization.emplace();

@@ -8,7 +8,6 @@
 #include <string>
 #include <vector>
 
-#include "Analytics/GameAnalytics.h"
 #include "Autopilot/Autopilot.h"
 #include "Controllers/MainController.h"
 #include "Controllers/TrainController.h"
@@ -26,6 +25,7 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Slider.h"
 #include "engine/ui/Text.h"
+#include "game/analytics/EventLog.h"
 #include "game/shop/ScriptedAdsFixture.h"
 
 namespace world_screen_test {
@@ -40,28 +40,6 @@ public:
 
 private:
     std::vector<std::string>& _asked;
-};
-
-// Every gameplay event with its parameters as text ("route_end train_01 win=1 route_count=0").
-class EventLog final : public IGameAnalyticsProvider {
-public:
-    EventLog() { GameAnalytics::HookProvider("world_screen_test", this); }
-    ~EventLog() override { GameAnalytics::UnhookProvider("world_screen_test"); }
-    void OnRewardedStart(const std::string&) override {}
-    void OnRewardedEnd(const std::string&) override {}
-    void OnInterstitialStart(const std::string&) override {}
-    void OnInterstitialEnd(const std::string&) override {}
-    void OnEvent(const std::string& evt, const AnalyticsDataOption& data) override {
-        std::string line = evt;
-        for (const auto& [key, value] : data.value_or(AnalyticsData{})) {
-            line += " " + key + "=";
-            if (const auto* text = std::get_if<std::string>(&value)) line += *text;
-            if (const auto* flag = std::get_if<bool>(&value)) line += *flag ? "1" : "0";
-            if (const auto* number = std::get_if<int>(&value)) line += std::to_string(*number);
-        }
-        Events.push_back(std::move(line));
-    }
-    std::vector<std::string> Events;
 };
 
 class WorldScreenGame : public shop_test::ScriptedAdsFixture {
@@ -153,7 +131,7 @@ public:
 
     std::vector<std::string> Asked;
     engine::ScriptedRandom Draws;
-    EventLog Analytics;
+    analytics_test::EventLog Analytics{"world_screen_test"};
     std::vector<std::string> Report;
 };
 

@@ -3,10 +3,12 @@
 #include <SDL.h>
 #include <epoxy/gl.h>
 
+#include <algorithm>
 #include <atomic>
 #include <memory>
 #include <mutex>
 #include <optional>
+#include <string>
 
 #include "engine/Log.h"
 #include "engine/Platform.h"
@@ -15,6 +17,19 @@
 
 namespace engine {
 namespace {
+
+// A size kept from a larger screen (another monitor, a lower resolution now) would open the window
+// partly off this one, out of reach of its own borders.
+SDL_Point FitOnTheScreen(int width, int height) {
+    SDL_Rect usable;
+    if (SDL_GetDisplayUsableBounds(0, &usable) != 0 || usable.w <= 0 || usable.h <= 0) return {width, height};
+    if (width <= usable.w && height <= usable.h) return {width, height};
+    const SDL_Point fitted{std::min(width, usable.w), std::min(height, usable.h)};
+    Log::Info("The window's " + std::to_string(width) + "x" + std::to_string(height) + " is larger than the screen's " +
+              std::to_string(usable.w) + "x" + std::to_string(usable.h) + "; it opens at " +
+              std::to_string(fitted.x) + "x" + std::to_string(fitted.y));
+    return fitted;
+}
 
 class SdlPlatform final : public Platform {
 public:
@@ -47,9 +62,10 @@ public:
         SDL_GL_SetAttribute(SDL_GL_CONTEXT_FLAGS, SDL_GL_CONTEXT_FORWARD_COMPATIBLE_FLAG);
         SDL_GL_SetAttribute(SDL_GL_DOUBLEBUFFER, 1);
         SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, 24);
-        _windowedSize = {static_cast<float>(settings.Width), static_cast<float>(settings.Height)};
+        const SDL_Point size = FitOnTheScreen(settings.Width, settings.Height);
+        _windowedSize = {static_cast<float>(size.x), static_cast<float>(size.y)};
         _window = SDL_CreateWindow(settings.Title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
-                                   settings.Width, settings.Height,
+                                   size.x, size.y,
                                    SDL_WINDOW_OPENGL | SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI |
                                        (settings.Fullscreen ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0));
         if (!_window) {
