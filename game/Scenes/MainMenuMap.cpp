@@ -93,6 +93,8 @@ void AddFacing(engine::Mesh& mesh, std::uint32_t a, std::uint32_t b, std::uint32
 // Flat squares facing up over the parts of the grid where there is land (shore values above -margin
 // at a corner of the square), the land's picture laid over the whole grid with its top row at low z.
 // The picture is see-through over the sea; leaving out the squares of open sea spares blending them.
+// A run of squares of land along a row is one rectangle: a software renderer fills a few large
+// triangles much faster than many small ones.
 engine::Mesh LandTiles(const GroundField& field, const std::vector<float>& shoreValues, float height) {
     engine::Mesh mesh;
     const Vector2 low = field.Corner(0, 0);
@@ -100,16 +102,21 @@ engine::Mesh LandTiles(const GroundField& field, const std::vector<float>& shore
     const auto shoreAt = [&](int c, int r) {
         return shoreValues[static_cast<std::size_t>(std::min(r, field.Rows - 1) * field.Columns + std::min(c, field.Columns - 1))];
     };
+    const auto landAt = [&](int column, int row) {
+        bool land = false;
+        for (int r = row; r <= row + TileCells && !land; ++r)
+            for (int c = column; c <= column + TileCells && !land; ++c) land = shoreAt(c, r) > -GroundCell;
+        return land;
+    };
     for (int row = 0; row + 1 < field.Rows; row += TileCells)
         for (int column = 0; column + 1 < field.Columns; column += TileCells) {
-            bool land = false;
-            for (int r = row; r <= row + TileCells && !land; ++r)
-                for (int c = column; c <= column + TileCells && !land; ++c) land = shoreAt(c, r) > -GroundCell;
-            if (!land) continue;
+            if (!landAt(column, row)) continue;
+            const int first = column;
+            while (column + TileCells + 1 < field.Columns && landAt(column + TileCells, row)) column += TileCells;
             const int lastColumn = std::min(column + TileCells, field.Columns - 1);
             const int lastRow = std::min(row + TileCells, field.Rows - 1);
-            const Vector2 corners[4] = {field.Corner(column, row), field.Corner(lastColumn, row), field.Corner(lastColumn, lastRow),
-                                        field.Corner(column, lastRow)};
+            const Vector2 corners[4] = {field.Corner(first, row), field.Corner(lastColumn, row), field.Corner(lastColumn, lastRow),
+                                        field.Corner(first, lastRow)};
             const auto base = static_cast<std::uint32_t>(mesh.Vertices.size());
             for (const Vector2 c : corners) {
                 mesh.Vertices.push_back({c.x, height, c.y});

@@ -101,9 +101,8 @@ uniform vec3 uFogColor;
 uniform float uFogDensity;
 uniform vec3 uCameraPosition;
 #if TEXTURED
-out vec3 vLight;
-out float vFog;
-out vec4 vColor;
+out vec4 vTint;  // what the picture is multiplied by: colour, light and what fog leaves of it
+out vec3 vFogAdded;
 out vec2 vUv;
 #else
 out vec4 vShaded;
@@ -117,9 +116,11 @@ void main() {
     float d = uFogDensity * length(world.xyz - uCameraPosition);
     float fog = uFog != 0 ? clamp(1.0 - exp(-d * d), 0.0, 1.0) : 0.0;
 #if TEXTURED
-    vLight = light;
-    vFog = fog;
-    vColor = uColor * aColor;
+    // mix(picture * colour * light, fog colour, fog) split into a product and a sum, so that each
+    // pixel does one multiply-add.
+    vec4 colour = uColor * aColor;
+    vTint = vec4(colour.rgb * light * (1.0 - fog), colour.a);
+    vFogAdded = uFogColor * fog;
     vUv = aUv * uTextureScale;
 #else
     vec4 surface = uColor * aColor;
@@ -131,20 +132,18 @@ void main() {
 
 constexpr const char* VertexLitFragment = R"(
 #if TEXTURED
-in vec3 vLight;
-in float vFog;
-in vec4 vColor;
+in vec4 vTint;
+in vec3 vFogAdded;
 in vec2 vUv;
 uniform sampler2D uTexture;
-uniform vec3 uFogColor;
 #else
 in vec4 vShaded;
 #endif
 out vec4 outColor;
 void main() {
 #if TEXTURED
-    vec4 surface = texture(uTexture, vUv) * vColor;
-    outColor = vec4(mix(surface.rgb * vLight, uFogColor, vFog), surface.a);
+    vec4 picture = texture(uTexture, vUv);
+    outColor = vec4(picture.rgb * vTint.rgb + vFogAdded, picture.a * vTint.a);
 #else
     outColor = vShaded;
 #endif
