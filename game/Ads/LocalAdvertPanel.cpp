@@ -3,6 +3,7 @@
 
 #include "Ads/LocalAdNetwork.h"
 #include "Scenes/UiFactory.h"
+#include "UI/Kit/EscapeToClose.h"
 #include "engine/GameObject.h"
 #include "engine/Time.h"
 #include "engine/ui/Button.h"
@@ -33,6 +34,9 @@ LocalAdvertPanel& LocalAdvertPanel::Build(engine::GameObject& owner, LocalAdNetw
                                                {-KitMetrics::Margin - 48.0f, -KitMetrics::Margin - 48.0f}, {96.0f, 96.0f},
                                                Palette::Neutral);
     view._close->OnClick.Add(&view, [net = &network] { net->CloseAdvert(); });
+    // A window with a close button as any other: Escape closes it, and the screen below takes no keys while
+    // it shows (a drive reloaded under an interstitial would otherwise be driven blind by the arrows).
+    panel.AddComponent<EscapeToClose>().CloseButton = view._close;
 
     panel.SetActive(false);
     return view;

@@ -1,6 +1,10 @@
 // The driving screen: the distance labels and their number forms, the throttle, brake, camera and pause with
 // their keys and a game controller, pausing on a lost focus, and the route's end with its analytics report.
+#include <chrono>
 #include <cmath>
+
+#include "Ads/LocalAdNetwork.h"
+#include "Ads/LocalAdvertPanel.h"
 
 #include "game/world_screen/WorldScreenFixture.h"
 
@@ -141,6 +145,48 @@ TEST_F(WorldScreen, LosingTheFocusPausesTheDrive) {
     Frames(1);
     EXPECT_TRUE(Shows("WorldScreen/PauseWindow"));
     EXPECT_EQ(TimeScale(), 0.0f);
+}
+
+// A drive reloaded by RESTART or AGAIN runs under the interstitial that may come with it: the keys wait for the
+// advert, and Escape closes the advert rather than pausing the drive behind it.
+TEST_F(WorldScreen, UnderAnAdvertTheKeysLeaveTheDriveAloneAndEscapeClosesTheAdvert) {
+    OpenWorld();
+    LocalAdNetworkScript script;
+    script.LoadDelay = std::chrono::milliseconds{100};
+    script.CloseAt.reset();
+    LocalAdNetwork network(script, LocalAdNetwork::TimeMode::Stepped);
+    LocalAdvertPanel& panel =
+        LocalAdvertPanel::Build(Engine->Scenes().SurvivorScene().CreateGameObject("LocalAdverts"), network);
+    network.Initialize("00112233445566778899aabbccddeeff0011223344556677", static_cast<AdKinds>(AdKind::Interstitial));
+    network.AdvanceTime(std::chrono::milliseconds{100});
+    network.WaitIdle();
+    ASSERT_TRUE(network.Show(AdKind::Interstitial, "i_restart"));
+    network.WaitIdle();
+    Frames(1);
+    ASSERT_TRUE(panel.Panel()->ActiveSelf());
+
+    Key(engine::InputEventType::KeyDown, engine::KeyCode::UpArrow);
+    RunFor(0.5);
+    Key(engine::InputEventType::KeyUp, engine::KeyCode::UpArrow);
+    Tap(engine::KeyCode::Space);
+    Tap(engine::KeyCode::C);
+    EXPECT_EQ(View().SpeedSlider->Value(), 0.0f);
+    EXPECT_EQ(Train().EngineSpeed(), 0.0f);
+    EXPECT_TRUE(Audio.Brakes.empty());
+    EXPECT_EQ(Train().CurrentCamNumber(), 1);
+
+    Tap(engine::KeyCode::Escape);
+    network.WaitIdle();
+    Frames(1);
+    EXPECT_FALSE(network.Showing().has_value());
+    EXPECT_FALSE(panel.Panel()->ActiveSelf());
+    EXPECT_FALSE(Shows("WorldScreen/PauseWindow"));
+    EXPECT_EQ(TimeScale(), 1.0f);
+    // With the advert gone the keys drive again.
+    Key(engine::InputEventType::KeyDown, engine::KeyCode::UpArrow);
+    RunFor(0.5);
+    Key(engine::InputEventType::KeyUp, engine::KeyCode::UpArrow);
+    EXPECT_GT(View().SpeedSlider->Value(), 0.0f);
 }
 
 TEST_F(WorldScreen, AfterTheRouteEndsTheLabelsStayAndNothingStartsTheGameAgain) {
