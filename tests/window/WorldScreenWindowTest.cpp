@@ -27,13 +27,18 @@ constexpr const char* Hud = "WorldScreen/SafeArea/";
 
 class WorldScreenShots : public ::testing::TestWithParam<WindowSize> {};
 
+// The world of a short free route, loaded in the game's window.
+WorldView& OpenWorld(GameScreen& game) {
+    MainController::Instance->WorldLoadingSettings = WorldLoadingSettings(std::string("st_04"), std::string("st_03"));
+    game.Engine().Scenes().LoadScene(GameScenes::World);
+    return *game.Engine().Scenes().FindObjectOfType<WorldView>();
+}
+
 TEST_P(WorldScreenShots, DrivingWithTheTubeSliderPausedAndAtTheEndOfTheRoute) {
     const WindowSize size = GetParam();
     GameScreen game(std::string("world-") + size.name, size.width, size.height);
     if (!game.Ok()) GTEST_SKIP() << "no display";
-    MainController::Instance->WorldLoadingSettings = WorldLoadingSettings(std::string("st_04"), std::string("st_03"));
-    game.Engine().Scenes().LoadScene(GameScenes::World);
-    WorldView& view = *game.Engine().Scenes().FindObjectOfType<WorldView>();
+    WorldView& view = OpenWorld(game);
     view.SpeedSlider->SetValue(1.0f);
     game.Frames(90);
 
@@ -130,10 +135,8 @@ TEST_P(WorldScreenShots, RouteCompleteWindowClosesOverWhatItHides) {
     const WindowSize size = GetParam();
     GameScreen game(std::string("complete-") + size.name, size.width, size.height);
     if (!game.Ok()) GTEST_SKIP() << "no display";
-    MainController::Instance->WorldLoadingSettings = WorldLoadingSettings(std::string("st_04"), std::string("st_03"));
-    game.Engine().Scenes().LoadScene(GameScenes::World);
+    WorldView& view = OpenWorld(game);
     game.Frames(2);
-    WorldView& view = *game.Engine().Scenes().FindObjectOfType<WorldView>();
     RouteCompleteWindowView& window = *view.RouteCompleteWindowView;
     const std::string frame = "WorldScreen/RouteCompleteWindow/Frame";
     const std::string body = frame + "/Body/";
