@@ -93,8 +93,9 @@ void AddFacing(engine::Mesh& mesh, std::uint32_t a, std::uint32_t b, std::uint32
 // Flat squares facing up over the parts of the grid where there is land (shore values above -margin
 // at a corner of the square), the land's picture laid over the whole grid with its top row at low z.
 // The picture is see-through over the sea; leaving out the squares of open sea spares blending them.
-// A run of squares of land along a row is one rectangle: a software renderer fills a few large
-// triangles much faster than many small ones.
+// A run of squares of land along a row is one strip: a software renderer fills a few large triangles
+// much faster than many small ones. Its edges take a corner wherever a run of the row beside it ends,
+// so that no corner lies inside another triangle's edge, where a pixel could fall between them.
 engine::Mesh LandTiles(const GroundField& field, const std::vector<float>& shoreValues, float height) {
     engine::Mesh mesh;
     const Vector2 low = field.Corner(0, 0);
@@ -108,24 +109,57 @@ engine::Mesh LandTiles(const GroundField& field, const std::vector<float>& shore
             for (int c = column; c <= column + TileCells && !land; ++c) land = shoreAt(c, r) > -GroundCell;
         return land;
     };
-    for (int row = 0; row + 1 < field.Rows; row += TileCells)
+    // The runs of each row of squares, as first and last column of corners.
+    std::vector<std::vector<std::pair<int, int>>> runs;
+    for (int row = 0; row + 1 < field.Rows; row += TileCells) {
+        runs.emplace_back();
         for (int column = 0; column + 1 < field.Columns; column += TileCells) {
             if (!landAt(column, row)) continue;
             const int first = column;
             while (column + TileCells + 1 < field.Columns && landAt(column + TileCells, row)) column += TileCells;
-            const int lastColumn = std::min(column + TileCells, field.Columns - 1);
-            const int lastRow = std::min(row + TileCells, field.Rows - 1);
-            const Vector2 corners[4] = {field.Corner(first, row), field.Corner(lastColumn, row), field.Corner(lastColumn, lastRow),
-                                        field.Corner(first, lastRow)};
-            const auto base = static_cast<std::uint32_t>(mesh.Vertices.size());
-            for (const Vector2 c : corners) {
+            runs.back().push_back({first, std::min(column + TileCells, field.Columns - 1)});
+        }
+    }
+    // The columns of a run's edge: its ends and the ends of the neighbouring row's runs between them.
+    const auto edge = [&](std::size_t row, bool beside, std::pair<int, int> run) {
+        std::vector<int> columns{run.first, run.second};
+        if (beside && row < runs.size())
+            for (const auto& [first, last] : runs[row])
+                for (const int c : {first, last})
+                    if (c > run.first && c < run.second) columns.push_back(c);
+        std::sort(columns.begin(), columns.end());
+        columns.erase(std::unique(columns.begin(), columns.end()), columns.end());
+        return columns;
+    };
+    for (std::size_t i = 0; i < runs.size(); ++i) {
+        const int row = static_cast<int>(i) * TileCells;
+        const int lastRow = std::min(row + TileCells, field.Rows - 1);
+        for (const auto& run : runs[i]) {
+            const auto vertex = [&](int column, int r) {
+                const Vector2 c = field.Corner(column, r);
                 mesh.Vertices.push_back({c.x, height, c.y});
                 mesh.Normals.push_back(Vector3::Up());
                 mesh.Uvs.push_back({(c.x - low.x) / size.x, (c.y - low.y) / size.y});
+                return static_cast<std::uint32_t>(mesh.Vertices.size() - 1);
+            };
+            std::vector<std::uint32_t> bottom, top;
+            for (const int c : edge(i - 1, i > 0, run)) bottom.push_back(vertex(c, row));
+            for (const int c : edge(i + 1, true, run)) top.push_back(vertex(c, lastRow));
+            // Zipped from left to right: each triangle steps along whichever edge's next corner is nearer.
+            std::size_t b = 0, t = 0;
+            while (b + 1 < bottom.size() || t + 1 < top.size()) {
+                const bool alongBottom = t + 1 >= top.size() ||
+                                         (b + 1 < bottom.size() && mesh.Vertices[bottom[b + 1]].x <= mesh.Vertices[top[t + 1]].x);
+                if (alongBottom) {
+                    AddFacing(mesh, bottom[b], top[t], bottom[b + 1], Vector3::Up());
+                    ++b;
+                } else {
+                    AddFacing(mesh, bottom[b], top[t], top[t + 1], Vector3::Up());
+                    ++t;
+                }
             }
-            AddFacing(mesh, base, base + 1, base + 2, Vector3::Up());
-            AddFacing(mesh, base, base + 2, base + 3, Vector3::Up());
         }
+    }
     return mesh;
 }
 
