@@ -50,7 +50,7 @@ const Input::NamedButton* Input::FindNamedButton(std::string_view name) {
     static constexpr Entry Buttons[] = {
         {"Submit", {KeyCode::Return, GamepadButton::South}}, {"Cancel", {KeyCode::Escape, GamepadButton::East}},
         {"Brake", {KeyCode::Space, GamepadButton::West}},    {"Camera", {KeyCode::C, GamepadButton::North}},
-        {"Pause", {KeyCode::Escape, GamepadButton::Start}},
+        {"Pause", {KeyCode::Escape, GamepadButton::Start}},  {"Boost", {KeyCode::B, GamepadButton::RightShoulder}},
     };
     for (const Entry& e : Buttons)
         if (e.Name == name) return &e.Button;

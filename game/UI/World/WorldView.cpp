@@ -267,10 +267,11 @@ void WorldView::HandleKeys() {
     const bool pausePressed = input.GetButtonDown("Pause");
     const bool brakePressed = input.GetButtonDown("Brake");
     const bool cameraPressed = input.GetButtonDown("Camera");
+    const bool boostPressed = input.GetButtonDown("Boost");
     const float trigger = input.GetAxis("Throttle");
     const float move = input.GetAxis("Vertical");
     // Most frames nothing is pressed; the look for open windows below searches the scene.
-    if (!pausePressed && !brakePressed && !cameraPressed && trigger == _lastThrottleAxis && move == 0.0f) return;
+    if (!pausePressed && !brakePressed && !cameraPressed && !boostPressed && trigger == _lastThrottleAxis && move == 0.0f) return;
 
     const bool paused = PauseWindowView && PauseWindowView->IsShown();
     // The windows with a close button (the buff offer, the not-enough window, the shop) take Escape themselves.
@@ -294,6 +295,9 @@ void WorldView::HandleKeys() {
     }
     if (brakePressed) Brake();
     if (cameraPressed) ChangeCamera();
+    // The tube's BOOST! is on the screen for about a second; a player on the keys cannot reach for the mouse.
+    if (boostPressed && AccelerationByTubePanelView && AccelerationByTubePanelView->IsStartSlider())
+        AccelerationByTubePanelView->AccelerateButtonDown();
 }
 
 void WorldView::OnFocusChanged(bool hasFocus) {

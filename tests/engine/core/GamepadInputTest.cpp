@@ -54,7 +54,8 @@ TEST(GamepadInput, ButtonsAreDownHeldAndUpAndNameTheirActions) {
         KeyCode Key;
     };
     for (const Case& c : {Case{"Submit", GamepadButton::South, KeyCode::Return}, Case{"Cancel", GamepadButton::East, KeyCode::Escape},
-                          Case{"Camera", GamepadButton::North, KeyCode::C}, Case{"Pause", GamepadButton::Start, KeyCode::Escape}}) {
+                          Case{"Camera", GamepadButton::North, KeyCode::C}, Case{"Pause", GamepadButton::Start, KeyCode::Escape},
+                          Case{"Boost", GamepadButton::RightShoulder, KeyCode::B}}) {
         SCOPED_TRACE(c.Name);
         engine::Input fresh;
         fresh.BeginFrame({Pad(InputEventType::GamepadButtonDown, c.Pad)});

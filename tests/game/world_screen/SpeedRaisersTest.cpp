@@ -148,6 +148,22 @@ INSTANTIATE_TEST_SUITE_P(Cases, TubePress,
                                            TubeCase{"NearTheEnd", 0.999f, 2.0f * (1.0f - 0.999f), "0%"}),
                          [](const ::testing::TestParamInfo<TubeCase>& info) { return std::string(info.param.Name); });
 
+TEST_F(SpeedRaisers, TheBoostKeyPressesTheTubesBoostOnlyWhileItsSliderRuns) {
+    OpenWorld();
+    View().ShowAccelerationByTubePanel();
+    Tap(engine::KeyCode::B);
+    EXPECT_FALSE(View().IsAccelerationByTubeApplied()) << "the slider has not started";
+    View().StartAccelerationByTubeSlider();
+    View().AccelerationByTubePanelView->AccelerationSlider->SetValue(0.25f);
+    Tap(engine::KeyCode::B);
+    EXPECT_TRUE(View().IsAccelerationByTubeApplied());
+    const float raised = Extra();
+    EXPECT_GT(raised, 0.0f);
+    EXPECT_FALSE(Shows(std::string(TubePanel) + "/AccelerateButton"));
+    Tap(engine::KeyCode::B);
+    EXPECT_EQ(Extra(), raised) << "one boost a tube";
+}
+
 TEST_F(SpeedRaisers, TheBrakeEndsATubeRaiseAtOnceAndKeepsTheBuff) {
     OpenWorld();
     BuyBuff();
