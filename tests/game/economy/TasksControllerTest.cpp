@@ -278,7 +278,9 @@ TEST_F(TasksTest, VipTasksMadeBeforeTheHourEndTodayAndAfterItTomorrow) {
     SetLocalNow(Local(2026, 3, 10, 10));
     Start();
     for (const auto& t : tasks->Tasks)
-        if (t->IsVip()) EXPECT_EQ(t->EndTime, Local(2026, 3, 10, 16));
+        if (t->IsVip()) {
+            EXPECT_EQ(t->EndTime, Local(2026, 3, 10, 16));
+        }
     SetLocalNow(Local(2026, 3, 10, 16));
     const auto late = tasks->GenerateNewTask(true, {});
     ASSERT_TRUE(late);
@@ -335,14 +337,18 @@ TEST_F(TasksTest, VipRefreshReachedByGameTimeBeforeTheClockWaitsForTheHour) {
     RunSeconds(60.5);  // the whole wait, while the clock has not yet come to 16:00
     EXPECT_EQ(updates, 0);
     for (const auto& t : tasks->Tasks)
-        if (t->IsVip()) EXPECT_EQ(t->EndTime, Local(2026, 3, 10, 16));
+        if (t->IsVip()) {
+            EXPECT_EQ(t->EndTime, Local(2026, 3, 10, 16));
+        }
 
     SetLocalNow(Local(2026, 3, 10, 16));
     RunSeconds(1.5);
     EXPECT_EQ(updates, 1);
     ASSERT_EQ(CountVip(true), 2);
     for (const auto& t : tasks->Tasks)
-        if (t->IsVip()) EXPECT_EQ(t->EndTime, Local(2026, 3, 11, 16));
+        if (t->IsVip()) {
+            EXPECT_EQ(t->EndTime, Local(2026, 3, 11, 16));
+        }
 }
 
 TEST_F(TasksTest, StartAfterTheHourWithExpiredVipTasksRenewsThemAtOnce) {
@@ -356,7 +362,9 @@ TEST_F(TasksTest, StartAfterTheHourWithExpiredVipTasksRenewsThemAtOnce) {
     EXPECT_EQ(updates, 0);
     ASSERT_EQ(CountVip(true), 2);
     for (const auto& t : tasks->Tasks)
-        if (t->IsVip()) EXPECT_EQ(t->EndTime, Local(2026, 3, 11, 16));
+        if (t->IsVip()) {
+            EXPECT_EQ(t->EndTime, Local(2026, 3, 11, 16));
+        }
     const auto board = tasks->Tasks;
     RunSeconds(3600);
     EXPECT_EQ(tasks->Tasks, board);

@@ -87,7 +87,9 @@ TEST_F(Garage, DisplayTrackShowsTheOwnedCarriagesHeadAtTrainShiftAndTheRestAtThe
                         rotation.w == expected.w)
                 << index << "/" << k;
             for (const engine::GameObject* camera : {view.Cam1, view.Cam2, view.Cam3})
-                if (camera) EXPECT_FALSE(camera->ActiveSelf()) << index << "/" << k;
+                if (camera) {
+                    EXPECT_FALSE(camera->ActiveSelf()) << index << "/" << k;
+                }
         }
     }
 
