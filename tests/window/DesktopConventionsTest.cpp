@@ -106,6 +106,10 @@ TEST(DesktopConventionsTest, FullscreenAndBackKeepsTheWindowedSize) {
     EXPECT_EQ(platform->WindowedSize(), (Vector2{320.0f, 240.0f})) << "the size to go back to";
     platform->SetFullscreen(false);
     EXPECT_FALSE(platform->IsFullscreen());
+    // Back at its size, the game draws at that size too (with no window manager SDL kept the screen's).
+    PollUntil(*platform, InputEventType::WindowResized);
+    EXPECT_EQ(platform->ScreenSize(), (Vector2{320.0f, 240.0f}));
+    EXPECT_EQ(platform->WindowedSize(), (Vector2{320.0f, 240.0f}));
 }
 
 TEST(DesktopConventionsTest, AWindowLargerThanTheScreenOpensWithinIt) {

@@ -158,9 +158,14 @@ public:
 
     bool IsFullscreen() const override { return (SDL_GetWindowFlags(_window) & SDL_WINDOW_FULLSCREEN_DESKTOP) != 0; }
     void SetFullscreen(bool fullscreen) override {
-        if (SDL_SetWindowFullscreen(_window, fullscreen ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0) != 0)
+        if (SDL_SetWindowFullscreen(_window, fullscreen ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0) != 0) {
             Log::Warning(std::string("The window cannot go ") + (fullscreen ? "fullscreen" : "back to a window") + " (" +
                          SDL_GetError() + ")");
+            return;
+        }
+        // Without a window manager SDL goes on believing the window has the screen's size after it has shrunk back,
+        // and the game would draw past its edges; setting the size again puts SDL right.
+        if (!fullscreen) SDL_SetWindowSize(_window, static_cast<int>(_windowedSize.x), static_cast<int>(_windowedSize.y));
     }
     Vector2 WindowedSize() const override { return _windowedSize; }
 
