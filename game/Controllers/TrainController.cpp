@@ -27,9 +27,6 @@ TrainController* TrainController::Instance = nullptr;
 
 namespace {
 
-// The design's degrees per radian for slopes and tilts, as a 32-bit float.
-constexpr float DegreesPerRadian = 57.2958f;
-
 IAudioController* Audio() {
     return MainController::Instance != nullptr ? MainController::Instance->AudioController.get() : nullptr;
 }
@@ -293,7 +290,7 @@ float TrainController::GetVerticalAngle(Vector3 p0, Vector3 p1) {
     const float distance = Vector3::Distance(p1, p0);
     if (distance < MathHelper::LinearTolerance) return 0.0f;
     const float ratio = std::clamp((p1.y - p0.y) / distance, -1.0f, 1.0f);
-    return std::asin(ratio) * DegreesPerRadian;
+    return std::asin(ratio) * MathHelper::DegreesPerRadian;
 }
 
 void TrainController::CreateCarriageViews() {
@@ -353,7 +350,7 @@ void TrainController::UpdateCarriageView(const BezierPath& path, const ::Train& 
     const Vector3 p0 = path.GetPositionByDistance(carriageShift, r0, airspace, tube);
     const Vector3 p1 = path.GetPositionByDistance(carriageShift + train.CarriageLength(), r1, airspace, tube);
     const float heading = CarriageHeading(path, train.CarriageLength(), carriageShift, p0, p1);
-    const Quaternion rotation = Quaternion::Euler((r0.z + r1.z) / 2.0f * DegreesPerRadian, heading, 0.0f);
+    const Quaternion rotation = Quaternion::Euler((r0.z + r1.z) / 2.0f * MathHelper::DegreesPerRadian, heading, 0.0f);
     carriageView.UpdateView(MathHelper::AveragePoints(p0, p1), rotation);
 }
 
@@ -368,7 +365,7 @@ void TrainController::MoveCarriage(CarriageView& view, Vector3 p0, Vector3 p1, V
     Vector3 position = target;
     if (squaredDistance != 0.0f && (step < 0.0f || squaredDistance > step * step))
         position = current + toTarget / std::sqrt(squaredDistance) * step;
-    const Quaternion targetRotation = Quaternion::Euler((r0.z + r1.z) / 2.0f * DegreesPerRadian, heading, verticalAngle);
+    const Quaternion targetRotation = Quaternion::Euler((r0.z + r1.z) / 2.0f * MathHelper::DegreesPerRadian, heading, verticalAngle);
     const Quaternion rotation = Quaternion::Slerp(transform.Rotation(), targetRotation, step / 10.0f);
     view.UpdateView(position, rotation);
 }

@@ -6,5 +6,5 @@ engine::Vector3 MathHelper::AveragePoints(engine::Vector3 point1, engine::Vector
 }
 
 double MathHelper::ConvertRadiansToDegrees(double radians) {
-    return radians * 57.295799255371094;
+    return radians * static_cast<double>(DegreesPerRadian);
 }

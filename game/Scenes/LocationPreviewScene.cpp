@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "App/GameContent.h"
+#include "Helpers/MathHelper.h"
 #include "Models/World/Paths/BezierPath.h"
 #include "Scenes/GameScenes.h"
 #include "World/LocalPathView.h"
@@ -77,9 +78,9 @@ void PlaceTrain(engine::Scene& scene, const GameContent& content, const BezierPa
             content.Looks.Build(PreviewTrain, k == 0 ? CarriageKind::Locomotive : CarriageKind::Carriage, carriage);
         for (engine::GameObject* camera : {parts.Cam1, parts.Cam2, parts.Cam3})
             if (camera) camera->SetActive(false);
-        const float heading = std::atan2(-(p1.z - p0.z), p1.x - p0.x) * 57.2958f;
+        const float heading = std::atan2(-(p1.z - p0.z), p1.x - p0.x) * MathHelper::DegreesPerRadian;
         carriage.Transform().SetPosition((p0 + p1) * 0.5f);
-        carriage.Transform().SetEulerAngles({(r0.z + r1.z) / 2.0f * 57.2958f, heading, 0.0f});
+        carriage.Transform().SetEulerAngles({(r0.z + r1.z) / 2.0f * MathHelper::DegreesPerRadian, heading, 0.0f});
     }
 }
 

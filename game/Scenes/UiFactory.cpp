@@ -21,25 +21,6 @@ namespace {
 constexpr engine::SelectableColors ButtonColors{Color::White(), {1.08f, 1.08f, 1.08f, 1.0f}, {0.92f, 0.92f, 0.92f, 1.0f},
                                                 {0.55f, 0.57f, 0.62f, 0.75f}};
 
-engine::Image& Sliced(engine::GameObject& object, const std::shared_ptr<const engine::Sprite>& sprite, Color color) {
-    auto& image = object.AddComponent<engine::Image>();
-    image.SetSprite(sprite);
-    image.SetType(engine::ImageType::Sliced);
-    image.SetColor(color);
-    return image;
-}
-
-engine::RectTransform& StretchIn(engine::GameObject& object, Vector2 minOffset, Vector2 maxOffset) {
-    auto& rect = *object.GetComponent<engine::RectTransform>();
-    rect.AnchorMin = {0.0f, 0.0f};
-    rect.AnchorMax = {1.0f, 1.0f};
-    rect.Pivot = {0.5f, 0.5f};
-    // Offsets from the parent's edges: the rectangle's centre moves by their mean, its size by their span.
-    rect.AnchoredPosition = (minOffset + maxOffset) * 0.5f;
-    rect.SizeDelta = maxOffset - minOffset;
-    return rect;
-}
-
 // The standard text size that suits a box of that height, so the few sizes the kit uses are all
 // that fonts make glyphs for.
 float StandardSizeFor(float height) {
@@ -94,6 +75,25 @@ engine::Button& MakeButton(engine::GameObject& parent, const std::string& name, 
 }
 
 }  // namespace
+
+engine::Image& Sliced(engine::GameObject& object, const std::shared_ptr<const engine::Sprite>& sprite, Color color) {
+    auto& image = object.AddComponent<engine::Image>();
+    image.SetSprite(sprite);
+    image.SetType(engine::ImageType::Sliced);
+    image.SetColor(color);
+    return image;
+}
+
+engine::RectTransform& StretchIn(engine::GameObject& object, Vector2 minOffset, Vector2 maxOffset) {
+    auto& rect = *object.GetComponent<engine::RectTransform>();
+    rect.AnchorMin = {0.0f, 0.0f};
+    rect.AnchorMax = {1.0f, 1.0f};
+    rect.Pivot = {0.5f, 0.5f};
+    // Offsets from the parent's edges: the rectangle's centre moves by their mean, its size by their span.
+    rect.AnchoredPosition = (minOffset + maxOffset) * 0.5f;
+    rect.SizeDelta = maxOffset - minOffset;
+    return rect;
+}
 
 engine::CanvasScaling KitCanvasScaling() {
     engine::CanvasScaling scaling;

@@ -37,6 +37,11 @@ void CreateBackdrop(engine::Scene& scene, engine::Color color = Palette::Backdro
 // An object under parent with a rectangle of size at anchor (0..1 of the parent), offset by position.
 engine::GameObject& CreateRect(engine::GameObject& parent, const std::string& name, engine::Vector2 anchor,
                                engine::Vector2 position, engine::Vector2 size);
+// A kit picture (panel, pill, button) on object, stretched by its nine parts and tinted.
+engine::Image& Sliced(engine::GameObject& object, const std::shared_ptr<const engine::Sprite>& sprite, engine::Color color);
+// Stretches object's rectangle over its parent, its edges moved by the offsets from the parent's lower-left and
+// upper-right edges.
+engine::RectTransform& StretchIn(engine::GameObject& object, engine::Vector2 minOffset, engine::Vector2 maxOffset);
 // A plain rectangle of colour (no rounding): backgrounds, bars, markers.
 engine::Image& CreateImage(engine::GameObject& parent, const std::string& name, engine::Vector2 anchor,
                            engine::Vector2 position, engine::Vector2 size, engine::Color color);

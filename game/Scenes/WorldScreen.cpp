@@ -62,20 +62,9 @@ constexpr engine::SelectableColors Undimmed{Color::White(), Color::White(), Colo
 
 engine::RectTransform& Rect(engine::GameObject& object) { return *object.GetComponent<engine::RectTransform>(); }
 
-// Fills the parent less the insets on each side.
-void Inset(engine::GameObject& object, Vector2 inset) {
-    engine::RectTransform& rect = Rect(object);
-    rect.AnchorMin = {0.0f, 0.0f};
-    rect.AnchorMax = {1.0f, 1.0f};
-    rect.AnchoredPosition = {0.0f, 0.0f};
-    rect.SizeDelta = {-2.0f * inset.x, -2.0f * inset.y};
-}
-
-engine::Image& Sliced(engine::GameObject& object, const std::shared_ptr<const engine::Sprite>& sprite, Color color) {
-    auto& image = object.AddComponent<engine::Image>();
-    image.SetSprite(sprite);
-    image.SetType(engine::ImageType::Sliced);
-    image.SetColor(color);
+// The kit's picture, there to be seen only: presses go to the widget it belongs to.
+engine::Image& Decor(engine::GameObject& object, const std::shared_ptr<const engine::Sprite>& sprite, Color color) {
+    engine::Image& image = UiFactory::Sliced(object, sprite, color);
     image.SetRaycastTarget(false);
     return image;
 }
@@ -91,14 +80,15 @@ engine::Slider& BuildThrottle(engine::GameObject& parent) {
     object.AddComponent<engine::Image>().SetColor(Color::Clear());
     constexpr float handle = 90.0f;
     engine::GameObject& track = UiFactory::CreateRect(object, "Track", Middle, {}, {});
-    Inset(track, {(ThrottleSize.x - 44.0f) / 2.0f, handle / 2.0f});
-    Sliced(track, KitArt::Pill(), Palette::PanelInset);
+    const Vector2 trackInset{(ThrottleSize.x - 44.0f) / 2.0f, handle / 2.0f};
+    UiFactory::StretchIn(track, trackInset, -trackInset);
+    Decor(track, KitArt::Pill(), Palette::PanelInset);
     engine::GameObject& fill = UiFactory::CreateRect(track, "Fill", Middle, {}, {});
-    Sliced(fill, KitArt::Pill(), Palette::Go);
+    Decor(fill, KitArt::Pill(), Palette::Go);
     engine::GameObject& area = UiFactory::CreateRect(object, "HandleArea", Middle, {}, {});
-    Inset(area, {0.0f, handle / 2.0f});
+    UiFactory::StretchIn(area, {0.0f, handle / 2.0f}, {0.0f, -handle / 2.0f});
     engine::GameObject& lever = UiFactory::CreateRect(area, "Handle", Middle, {}, {0.0f, handle});
-    engine::Image& leverImage = Sliced(lever, KitArt::Button(), Palette::Neutral);
+    engine::Image& leverImage = Decor(lever, KitArt::Button(), Palette::Neutral);
     UiFactory::CreateImage(lever, "Grip", Middle, {0.0f, 4.0f}, {ThrottleSize.x - 40.0f, 8.0f}, Palette::Inactive)
         .SetRaycastTarget(false);
 

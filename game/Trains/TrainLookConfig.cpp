@@ -8,6 +8,7 @@
 #include <map>
 
 #include "Configs/ConfigLoader.h"
+#include "Helpers/HexColor.h"
 #include "engine/Json.h"
 
 namespace {
@@ -93,26 +94,12 @@ engine::Vector3 Vector(const Json& j, const std::string& path) {
     return {Number(j[0], At(path, 0)), Number(j[1], At(path, 1)), Number(j[2], At(path, 2))};
 }
 
-int HexDigit(char c) {
-    if (c >= '0' && c <= '9') return c - '0';
-    if (c >= 'a' && c <= 'f') return c - 'a' + 10;
-    if (c >= 'A' && c <= 'F') return c - 'A' + 10;
-    return -1;
-}
-
 engine::Color Colour(const Json& j, const std::string& path) {
     const char* expected = "expected a colour \"#RRGGBB\" or \"#RRGGBBAA\"";
     if (!j.is_string()) throw LookError{path, expected};
-    const std::string text = j.get<std::string>();
-    if ((text.size() != 7 && text.size() != 9) || text[0] != '#') throw LookError{path, expected};
-    int bytes[4] = {0, 0, 0, 255};
-    for (std::size_t i = 0; i + 1 < text.size(); i += 2) {
-        const int high = HexDigit(text[i + 1]);
-        const int low = HexDigit(text[i + 2]);
-        if (high < 0 || low < 0) throw LookError{path, expected};
-        bytes[i / 2] = high * 16 + low;
-    }
-    return engine::Color::FromBytes(bytes[0], bytes[1], bytes[2], bytes[3]);
+    const std::optional<engine::Color> colour = ParseHexColor(j.get<std::string>());
+    if (!colour) throw LookError{path, expected};
+    return *colour;
 }
 
 class LookReader {

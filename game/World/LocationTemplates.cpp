@@ -46,10 +46,6 @@ const std::shared_ptr<const engine::Material>& WaterBox() {
     return material;
 }
 
-bool Has(const std::vector<int>& sections, int section) {
-    return std::find(sections.begin(), sections.end(), section) != sections.end();
-}
-
 std::string TwoDigits(int n) { return (n < 10 ? "0" : "") + std::to_string(n); }
 std::string ThreeDigits(int n) { return (n < 100 ? "0" : "") + TwoDigits(n); }
 
@@ -151,10 +147,10 @@ private:
                 Place(marker, placements[k]);
                 marker.AddComponent<WayPointView>();
             }
-            TubeView& tubeView = Has(track.Gates, section) ? AddGate(tube, *layout, section) : tube.AddComponent<TubeView>();
-            tubeView.IsAccelerator = Has(track.Accelerators, section);
+            TubeView& tubeView = HasSection(track.Gates, section) ? AddGate(tube, *layout, section) : tube.AddComponent<TubeView>();
+            tubeView.IsAccelerator = HasSection(track.Accelerators, section);
             tubeView.WayPointsObject = &points;
-            if (!Has(track.Water, section)) continue;
+            if (!HasSection(track.Water, section)) continue;
             // One switcher for a whole dive, however many of its sections are marked: two that overlap
             // would each record and give back the other's look.
             const std::optional<Dive> dive = DiveThrough(*layout, section);

@@ -3,6 +3,7 @@
 // network comes from those templates, and the main menu's map reads it too. docs/world.md gives the format.
 #pragma once
 
+#include <algorithm>
 #include <optional>
 #include <string>
 #include <vector>
@@ -52,6 +53,11 @@ struct TrackDescription {
 
     int SectionCount() const { return static_cast<int>(Via.size()) + 1; }
 };
+
+// Whether a track's list of sections (Accelerators, Gates, Water, Airspace) holds the section.
+inline bool HasSection(const std::vector<int>& sections, int section) {
+    return std::find(sections.begin(), sections.end(), section) != sections.end();
+}
 
 struct LocationDescription {
     std::string Id;                      // as in LocationsConfig

@@ -63,7 +63,7 @@ void PauseWindowView::MenuButtonDown() {
 void PauseWindowView::RestartButtonDown() {
     PlayClickSound();
     WorldView->ShowAdsInterstitial(Settings().GeneralSettings().ChanceOfShowingAdsWhenReloadRoute(), RestartPlacement);
-    if (WorldView->IsAccelerationBuffApplied()) WorldView::CancelAccelerationBuff();
+    WorldView->CancelAccelerationBuffAfterRestart();
     if (MainController::Instance) MainController::Instance->LoadWorld();
 }
 

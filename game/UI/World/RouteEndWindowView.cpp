@@ -15,7 +15,7 @@ float ReloadChance() { return MainController::GeneralSettingsController->General
 void RouteEndWindowView::AgainButtonDown() {
     PlayClickSound();
     if (IsShowAds) ShowAdsInterstitial(ReloadChance());
-    if (WorldView->IsAccelerationBuffApplied()) WorldView::CancelAccelerationBuff();
+    WorldView->CancelAccelerationBuffAfterRestart();
     if (MainController::Instance) MainController::Instance->LoadWorld();
 }
 

@@ -44,17 +44,13 @@ constexpr float ShoreClearance = 3.0f;     // how far above the water a track le
 // Locations whose tracks come this near another's shape its ground too.
 constexpr float GroundNeighbourhood = Ground::Reach + Ground::NearReach + 200.0f;
 
-bool Has(const std::vector<int>& sections, int section) {
-    return std::find(sections.begin(), sections.end(), section) != sections.end();
-}
-
 bool HasWater(const TrackDescription& track) { return !track.Water.empty(); }
 
 // The kind of ground under a track point of a section, the same for the ground and for the water. A
 // track that dives keeps the lake round it until it runs clear of the shore.
 GroundKind KindOf(const TrackDescription& track, int section, float height, float waterLevel) {
-    if (Has(track.Water, section) || (HasWater(track) && height < waterLevel + ShoreClearance)) return GroundKind::Water;
-    if (Has(track.Airspace, section)) return GroundKind::Airspace;
+    if (HasSection(track.Water, section) || (HasWater(track) && height < waterLevel + ShoreClearance)) return GroundKind::Water;
+    if (HasSection(track.Airspace, section)) return GroundKind::Airspace;
     return GroundKind::Track;
 }
 
@@ -259,7 +255,7 @@ private:
             if (!span.Tube) continue;
             AddRings(path, span.From, span.To, span.Tube->IsAccelerator);
             if (auto* gated = dynamic_cast<TubeWithGateView*>(span.Tube)) AddGate(*gated);
-            if (track && Has(track->Airspace, span.Section)) AddPillars(path, span.From, span.To);
+            if (track && HasSection(track->Airspace, span.Section)) AddPillars(path, span.From, span.To);
         }
         if (track && HasWater(*track)) AddWater(points, *track, tubeStarts, sections);
     }

@@ -7,19 +7,14 @@
 #include <tuple>
 #include <utility>
 
+#include "Helpers/HexColor.h"
+
 namespace {
 
 constexpr std::array<std::pair<std::string_view, SceneryKind>, 4> SceneryKinds = {
     {{"Pine", SceneryKind::Pine}, {"Tree", SceneryKind::Tree}, {"Rock", SceneryKind::Rock}, {"House", SceneryKind::House}}};
 // Enough to fill a location without making it slow to build or to draw.
 constexpr int MaxSceneryCount = 2000;
-
-int HexDigit(char c) {
-    if (c >= '0' && c <= '9') return c - '0';
-    if (c >= 'a' && c <= 'f') return c - 'a' + 10;
-    if (c >= 'A' && c <= 'F') return c - 'A' + 10;
-    return -1;
-}
 
 // Reads one look; the error names the member below "Looks[i]".
 std::optional<std::string> Resolve(const LooksConfig::LookConfig& config, LocationLookSettings& look) {
@@ -68,18 +63,6 @@ std::optional<std::string> Resolve(const LooksConfig::LookConfig& config, Locati
 }
 
 }  // namespace
-
-std::optional<engine::Color> ParseHexColor(std::string_view text) {
-    if ((text.size() != 7 && text.size() != 9) || text[0] != '#') return std::nullopt;
-    std::array<int, 4> bytes{0, 0, 0, 255};
-    for (std::size_t i = 0; i * 2 + 1 < text.size(); ++i) {
-        const int high = HexDigit(text[1 + i * 2]);
-        const int low = HexDigit(text[2 + i * 2]);
-        if (high < 0 || low < 0) return std::nullopt;
-        bytes[i] = high * 16 + low;
-    }
-    return engine::Color::FromBytes(bytes[0], bytes[1], bytes[2], bytes[3]);
-}
 
 ConfigResult<LocationLooks> LocationLooks::Load(const std::string& path) {
     const ConfigResult<LooksConfig> config = LoadConfig<LooksConfig>(path);

@@ -43,7 +43,6 @@ public:
 
     // The look of a location; null when the file has none for it.
     const LocationLookSettings* Find(std::string_view locationId) const;
-    const std::vector<LocationLookSettings>& All() const { return _looks; }
 
     // The station signs' lettering; a font that lays out nothing leaves the signs blank.
     std::shared_ptr<const engine::Font> SignFont;
@@ -51,6 +50,3 @@ public:
 private:
     std::vector<LocationLookSettings> _looks;
 };
-
-// "#rrggbb" or "#rrggbbaa" (either case); nullopt for anything else.
-std::optional<engine::Color> ParseHexColor(std::string_view text);

@@ -3,6 +3,8 @@
 
 #include <array>
 
+#include "engine/MeshBuilder.h"
+
 namespace {
 
 constexpr std::array<engine::Color, static_cast<std::size_t>(Swatch::Lamp) + 1> Colours = {
@@ -33,4 +35,9 @@ constexpr std::array<engine::Color, static_cast<std::size_t>(Swatch::Lamp) + 1> 
 
 void LookPalette::Paint(engine::Mesh& mesh, Swatch swatch) {
     mesh.Colors.assign(mesh.Vertices.size(), Colours[static_cast<std::size_t>(swatch)]);
+}
+
+void LookPalette::AddPainted(engine::Mesh& into, engine::Mesh part, Swatch swatch, const engine::Matrix4x4& placement) {
+    Paint(part, swatch);
+    engine::MeshBuilder::Append(into, part, placement);
 }

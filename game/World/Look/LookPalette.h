@@ -2,6 +2,7 @@
 // vertices, so everything painted draws with one material and merges into few meshes.
 #pragma once
 
+#include "engine/Matrix4x4.h"
 #include "engine/Mesh.h"
 #include "engine/Vector.h"
 
@@ -33,4 +34,7 @@ class LookPalette {
 public:
     // Gives every vertex of the mesh the swatch's colour.
     static void Paint(engine::Mesh& mesh, Swatch swatch);
+    // Adds the part to into, painted with the swatch and moved by placement.
+    static void AddPainted(engine::Mesh& into, engine::Mesh part, Swatch swatch,
+                           const engine::Matrix4x4& placement = engine::Matrix4x4::Identity());
 };

@@ -3,6 +3,7 @@
 
 #include <cmath>
 #include <numbers>
+#include <utility>
 #include <vector>
 
 #include "World/Look/LookPalette.h"
@@ -18,8 +19,7 @@ namespace {
 
 void AddPart(Mesh& into, Mesh part, Swatch swatch, Vector3 at, Quaternion rotation = Quaternion::Identity(),
              Vector3 scale = Vector3::One()) {
-    LookPalette::Paint(part, swatch);
-    MeshBuilder::Append(into, part, Matrix4x4::TRS(at, rotation, scale));
+    LookPalette::AddPainted(into, std::move(part), swatch, Matrix4x4::TRS(at, rotation, scale));
 }
 
 // How far from the track each kind keeps its middle: its own reach and room beside the train and its tube.

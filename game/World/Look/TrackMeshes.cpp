@@ -6,6 +6,7 @@
 #include <cmath>
 #include <cstdint>
 
+#include "Helpers/MathHelper.h"
 #include "World/Look/CodeTexture.h"
 #include "World/Look/LookPalette.h"
 
@@ -35,9 +36,7 @@ Vector3 PointAt(const BezierPath& path, float distance, Vector3& rotation) {
 }
 
 void AddSwept(const std::vector<SweepFrame>& frames, std::span<const Vector2> profile, Swatch swatch, Mesh& into) {
-    Mesh part = MeshBuilder::Sweep(frames, profile);
-    LookPalette::Paint(part, swatch);
-    MeshBuilder::Append(into, part);
+    LookPalette::AddPainted(into, MeshBuilder::Sweep(frames, profile), swatch);
 }
 
 }  // namespace
@@ -51,8 +50,8 @@ SweepFrame TrackMeshes::FrameAt(const BezierPath& path, float distance) {
     if (forward.SqrMagnitude() == 0.0f) forward = Vector3::Forward();
     // The carriages bank by RotationZ read as degrees about their length (x of their Euler angles),
     // after turning to the heading that points their length along the track.
-    const float heading = std::atan2(-forward.z, forward.x) * 57.2958f;
-    const float bank = rotation.z * 57.2958f;
+    const float heading = std::atan2(-forward.z, forward.x) * MathHelper::DegreesPerRadian;
+    const float bank = rotation.z * MathHelper::DegreesPerRadian;
     Vector3 up = Quaternion::Euler(bank, heading, 0.0f) * Vector3::Up();
     up = (up - forward * Vector3::Dot(up, forward)).Normalized();
     if (up.SqrMagnitude() == 0.0f) up = Vector3::Up();

@@ -48,19 +48,14 @@ void TubeMeshes::AddRings(const std::vector<SweepFrame>& frames, bool accelerato
 
 Mesh TubeMeshes::GateDoor(const SweepFrame& frame) {
     Mesh door;
-    Mesh plate = MeshBuilder::Cylinder(Radius - 0.05f, 0.25f, 24);
-    LookPalette::Paint(plate, Swatch::Gate);
-    MeshBuilder::Append(door, plate, Across(frame));
+    LookPalette::AddPainted(door, MeshBuilder::Cylinder(Radius - 0.05f, 0.25f, 24), Swatch::Gate, Across(frame));
     // A bar across the door, so its sliding shows.
-    Mesh bar = MeshBuilder::Box({2.0f * Radius - 0.6f, 0.5f, 0.4f});
-    LookPalette::Paint(bar, Swatch::PlatformEdge);
     const Vector3 forward = Vector3::Cross(frame.Right, frame.Up);
-    MeshBuilder::Append(door, bar, Matrix4x4::TRS(AxisPoint(frame), Quaternion::LookRotation(forward, frame.Up), Vector3::One()));
+    LookPalette::AddPainted(door, MeshBuilder::Box({2.0f * Radius - 0.6f, 0.5f, 0.4f}), Swatch::PlatformEdge,
+                            Matrix4x4::TRS(AxisPoint(frame), Quaternion::LookRotation(forward, frame.Up), Vector3::One()));
     return door;
 }
 
 void TubeMeshes::AddGateCollar(const SweepFrame& frame, Mesh& into) {
-    Mesh collar = MeshBuilder::Ring(Radius, Radius + 0.6f, 1.2f, Segments);
-    LookPalette::Paint(collar, Swatch::Steel);
-    MeshBuilder::Append(into, collar, Across(frame));
+    LookPalette::AddPainted(into, MeshBuilder::Ring(Radius, Radius + 0.6f, 1.2f, Segments), Swatch::Steel, Across(frame));
 }

@@ -15,7 +15,8 @@
 namespace engine::sdl {
 namespace {
 
-constexpr const char* LitVertex = R"(
+// What every lit vertex shader takes: the mesh's vertex and where the item stands.
+constexpr const char* LitVertexInputs = R"(
 layout(location = 0) in vec3 aPosition;
 layout(location = 1) in vec3 aNormal;
 layout(location = 2) in vec2 aUv;
@@ -25,6 +26,9 @@ uniform mat4 uView;
 uniform mat4 uProjection;
 uniform mat3 uNormalMatrix;
 uniform vec2 uTextureScale;
+)";
+
+constexpr const char* LitVertex = R"(
 out vec3 vWorld;
 out vec3 vNormal;
 out vec4 vColor;
@@ -83,15 +87,6 @@ void main() {
 // software renderer pays for every instruction of every pixel, and the world's faces are flat. A
 // surface without a picture is then finished at its corners, and its pixels only blend them.
 constexpr const char* VertexLitVertex = R"(
-layout(location = 0) in vec3 aPosition;
-layout(location = 1) in vec3 aNormal;
-layout(location = 2) in vec2 aUv;
-layout(location = 3) in vec4 aColor;
-uniform mat4 uModel;
-uniform mat4 uView;
-uniform mat4 uProjection;
-uniform mat3 uNormalMatrix;
-uniform vec2 uTextureScale;
 uniform vec4 uColor;
 uniform vec3 uLightDirection;
 uniform vec3 uLightColor;
@@ -363,10 +358,10 @@ GlRenderer::GlRenderer(std::optional<int> samples, std::optional<bool> vertexLig
     const std::string rendererName = name ? name : "";
     const bool software = IsSoftwareRenderer(rendererName);
     _vertexLighting = vertexLighting.value_or(software);
-    const auto variant = [](bool textured, const char* source) {
+    const auto variant = [](bool textured, std::string source) {
         return std::string("#version 330 core\n#define TEXTURED ") + (textured ? "1" : "0") + "\n" + source;
     };
-    const char* litVertex = _vertexLighting ? VertexLitVertex : LitVertex;
+    const std::string litVertex = std::string(LitVertexInputs) + (_vertexLighting ? VertexLitVertex : LitVertex);
     const char* litFragment = _vertexLighting ? VertexLitFragment : LitFragment;
     _lit.Id = Link(variant(true, litVertex).c_str(), variant(true, litFragment).c_str(), "lit");
     _litPlain.Id = Link(variant(false, litVertex).c_str(), variant(false, litFragment).c_str(), "plain lit");

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include "Configs/GameConfigs.h"
+#include "Helpers/HexColor.h"
 #include "engine/services/TempFolder.h"
 
 namespace {
