@@ -4,6 +4,7 @@
 #include <cmath>
 #include <cstdio>
 
+#include "Autopilot/PlatformDistance.h"
 #include "Controllers/MainController.h"
 #include "Controllers/TrainController.h"
 #include "Controllers/WorldController.h"
@@ -14,7 +15,6 @@
 #include "UI/MapStationView.h"
 #include "UI/UIAdsView.h"
 #include "UI/World/AccelerationByTubePanelView.h"
-#include "Autopilot/PlatformDistance.h"
 #include "UI/World/RouteCompleteWindowView.h"
 #include "UI/World/RouteFailWindowView.h"
 #include "UI/World/WorldView.h"
@@ -204,7 +204,6 @@ void Autopilot::Drive(WorldView& view) {
 }
 
 void Autopilot::EndRoute(WorldView& view) {
-    _secondsInEnd += Time().UnscaledDeltaTime();
     RouteCompleteWindowView* complete = view.RouteCompleteWindowView;
     if (Shown(complete)) {
         _routeCompleted = true;
@@ -238,13 +237,13 @@ void Autopilot::GiveUp(const std::string& why) {
 }
 
 void Autopilot::Finish() {
-    _goldEarned = Balance(true) - _goldAtStart;
-    _diamondsEarned = Balance(false) - _diamondsAtStart;
+    const std::int32_t gold = Balance(true) - _goldAtStart;
+    const std::int32_t diamonds = Balance(false) - _diamondsAtStart;
     char seconds[32];
     std::snprintf(seconds, sizeof seconds, "%.1f", _secondsDriven);
     Print(std::string("autoplay: ") + (_routeCompleted ? "route complete" : "route not completed") + ", gold " +
-          (_goldEarned >= 0 ? "+" : "") + std::to_string(_goldEarned) + ", diamonds " + (_diamondsEarned >= 0 ? "+" : "") +
-          std::to_string(_diamondsEarned) + ", time driven " + seconds + " s");
+          (gold >= 0 ? "+" : "") + std::to_string(gold) + ", diamonds " + (diamonds >= 0 ? "+" : "") +
+          std::to_string(diamonds) + ", time driven " + seconds + " s");
     _phase = Phase::Finished;
     if (Finished) Finished(_routeCompleted);
 }

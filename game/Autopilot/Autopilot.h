@@ -14,6 +14,7 @@
 namespace engine {
 class Engine;
 }
+class WorldController;
 class WorldView;
 
 struct AutopilotOptions {
@@ -48,9 +49,6 @@ public:
 
     bool IsFinished() const { return _phase == Phase::Finished; }
     bool RouteCompleted() const { return _routeCompleted; }
-    std::int32_t GoldEarned() const { return _goldEarned; }
-    std::int32_t DiamondsEarned() const { return _diamondsEarned; }
-    float SecondsDriven() const { return _secondsDriven; }
 
     // The control for one frame: throttle share and brake, from the distance left to the station's middle
     // (none: no station to stop at yet), the speed, and the speed units per second the brake takes off.
@@ -87,11 +85,8 @@ private:
     std::int32_t _goldAtStart = 0;
     std::int32_t _diamondsAtStart = 0;
     std::int32_t _goldAtLastStation = 0;
-    std::int32_t _goldEarned = 0;
-    std::int32_t _diamondsEarned = 0;
     float _secondsDriven = 0.0f;
     float _secondsStanding = 0.0f;
-    float _secondsInEnd = 0.0f;
-    const void* _world = nullptr;  // the route controller the view below belongs to
+    const WorldController* _world = nullptr;  // the route controller the view below belongs to
     WorldView* _view = nullptr;
 };

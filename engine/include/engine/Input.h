@@ -67,7 +67,8 @@ public:
     float GetGamepadAxis(GamepadAxis axis) const;
 
     // Named buttons: a key and a controller button each. "Submit" (Return, South), "Cancel"
-    // (Escape, East), "Brake" (Space, West), "Camera" (C, North), "Pause" (Escape, Start).
+    // (Escape, East), "Brake" (Space, West), "Camera" (C, North), "Pause" (Escape, Start), "Boost"
+    // (B, RightShoulder).
     // Unknown names are never pressed.
     bool GetButton(std::string_view name) const;
     bool GetButtonDown(std::string_view name) const;

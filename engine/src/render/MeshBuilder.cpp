@@ -452,9 +452,9 @@ void MeshBuilder::Append(Mesh& into, const Mesh& part, const Matrix4x4& transfor
     const std::size_t indices = part.Indices.size() / 3 * 3;
     grow(into.Indices, firstIndex + indices);
     const auto offset = static_cast<std::uint32_t>(base);
+    // A mirroring transform turns the winding round; swapping two corners turns it back.
+    const bool mirrored = determinant < 0.0f;
     for (std::size_t t = 0; t < indices; t += 3) {
-        // A mirroring transform turns the winding round; swapping two corners turns it back.
-        const bool mirrored = determinant < 0.0f;
         into.Indices[firstIndex + t] = offset + part.Indices[t];
         into.Indices[firstIndex + t + 1] = offset + part.Indices[mirrored ? t + 2 : t + 1];
         into.Indices[firstIndex + t + 2] = offset + part.Indices[mirrored ? t + 1 : t + 2];

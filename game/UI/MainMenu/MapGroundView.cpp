@@ -33,17 +33,19 @@ void MapGroundView::OnDisable() {
     _listening = false;
 }
 
-float MapGroundView::ValueAt(const std::vector<float>& values, engine::Vector2 point) const {
+MapGroundView::GridPoint MapGroundView::GridPointAt(engine::Vector2 point) const {
     const float fx = std::clamp((point.x - Origin.x) / Cell, 0.0f, static_cast<float>(Columns - 1));
     const float fz = std::clamp((point.y - Origin.y) / Cell, 0.0f, static_cast<float>(Rows - 1));
     const int column = std::min(static_cast<int>(fx), Columns - 2);
     const int row = std::min(static_cast<int>(fz), Rows - 2);
-    const float tx = fx - static_cast<float>(column);
-    const float tz = fz - static_cast<float>(row);
+    return {column, row, fx - static_cast<float>(column), fz - static_cast<float>(row)};
+}
+
+float MapGroundView::ValueAt(const std::vector<float>& values, GridPoint p) const {
     const auto at = [&](int c, int r) { return values[static_cast<std::size_t>(r * Columns + c)]; };
-    const float low = at(column, row) + (at(column + 1, row) - at(column, row)) * tx;
-    const float high = at(column, row + 1) + (at(column + 1, row + 1) - at(column, row + 1)) * tx;
-    return low + (high - low) * tz;
+    const float low = at(p.Column, p.Row) + (at(p.Column + 1, p.Row) - at(p.Column, p.Row)) * p.U;
+    const float high = at(p.Column, p.Row + 1) + (at(p.Column + 1, p.Row + 1) - at(p.Column, p.Row + 1)) * p.U;
+    return low + (high - low) * p.V;
 }
 
 engine::Color MapGroundView::Blend(float shoreValue, float groundValue, std::size_t owner) const {
@@ -59,10 +61,16 @@ engine::Color MapGroundView::Blend(float shoreValue, float groundValue, std::siz
 
 engine::Color MapGroundView::ColourAt(engine::Vector2 point) const {
     if (Columns < 2 || Rows < 2) return engine::Color::Clear();
+    std::vector<std::size_t> all(Grounds.size());
+    for (std::size_t g = 0; g < all.size(); ++g) all[g] = g;
+    return ColourAmong(GridPointAt(point), all);
+}
+
+engine::Color MapGroundView::ColourAmong(GridPoint point, const std::vector<std::size_t>& grounds) const {
     // The ground whose value is highest owns the point.
     float best = -1e9f;
     std::size_t owner = Grounds.size();
-    for (std::size_t g = 0; g < Grounds.size(); ++g) {
+    for (const std::size_t g : grounds) {
         const float value = ValueAt(Grounds[g].Values, point);
         if (value > best) {
             best = value;
@@ -80,8 +88,8 @@ void MapGroundView::UpdateView() {
     const int height = (Rows - 1) * TexelsPerCell;
     if (width <= 0 || height <= 0) return;
     const float texel = Cell / static_cast<float>(TexelsPerCell);
-    // Cell by cell, as ColourAt would read each texel's middle; open sea stays clear, and a ground far
-    // below zero all over a cell can own none of it.
+    // Cell by cell, each texel as ColourAt reads its middle; open sea stays clear, and a ground far below
+    // zero all over a cell can own none of it.
     std::vector<std::uint8_t> rgba(static_cast<std::size_t>(width) * static_cast<std::size_t>(height) * 4, 0);
     const auto corner = [this](const std::vector<float>& values, int c, int r) { return values[static_cast<std::size_t>(r * Columns + c)]; };
     std::vector<std::size_t> near;
@@ -97,24 +105,9 @@ void MapGroundView::UpdateView() {
                 if (highest(Grounds[g].Values) > -texel) near.push_back(g);
             for (int tz = 0; tz < TexelsPerCell; ++tz)
                 for (int tx = 0; tx < TexelsPerCell; ++tx) {
-                    const float u = (static_cast<float>(tx) + 0.5f) / static_cast<float>(TexelsPerCell);
-                    const float v = (static_cast<float>(tz) + 0.5f) / static_cast<float>(TexelsPerCell);
-                    const auto lerp = [&](const std::vector<float>& f) {
-                        const float low = corner(f, column, row) + (corner(f, column + 1, row) - corner(f, column, row)) * u;
-                        const float high =
-                            corner(f, column, row + 1) + (corner(f, column + 1, row + 1) - corner(f, column, row + 1)) * u;
-                        return low + (high - low) * v;
-                    };
-                    float best = -1e9f;
-                    std::size_t owner = Grounds.size();
-                    for (const std::size_t g : near) {
-                        const float value = lerp(Grounds[g].Values);
-                        if (value > best) {
-                            best = value;
-                            owner = g;
-                        }
-                    }
-                    const engine::Color c = Blend(lerp(ShoreValues), best, owner);
+                    const GridPoint middle{column, row, (static_cast<float>(tx) + 0.5f) / static_cast<float>(TexelsPerCell),
+                                           (static_cast<float>(tz) + 0.5f) / static_cast<float>(TexelsPerCell)};
+                    const engine::Color c = ColourAmong(middle, near);
                     // Row 0 is the picture's top, which the quad lays at the grid's first row of corners.
                     const std::size_t at = (static_cast<std::size_t>(row * TexelsPerCell + tz) * static_cast<std::size_t>(width) +
                                             static_cast<std::size_t>(column * TexelsPerCell + tx)) * 4;

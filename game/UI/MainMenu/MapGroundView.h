@@ -42,7 +42,17 @@ protected:
     void OnDisable() override;
 
 private:
-    float ValueAt(const std::vector<float>& values, engine::Vector2 point) const;
+    // A place on the grid: the cell (by its first corner) and how far across it, 0 to 1.
+    struct GridPoint {
+        int Column;
+        int Row;
+        float U;
+        float V;
+    };
+    GridPoint GridPointAt(engine::Vector2 point) const;
+    float ValueAt(const std::vector<float>& values, GridPoint point) const;
+    // ColourAt with the owner chosen among those grounds only.
+    engine::Color ColourAmong(GridPoint point, const std::vector<std::size_t>& grounds) const;
     // The colour of a point from its shore value and the value of the ground that owns it (none: past the end).
     engine::Color Blend(float shoreValue, float groundValue, std::size_t owner) const;
 

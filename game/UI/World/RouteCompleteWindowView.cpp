@@ -27,7 +27,7 @@ void RouteCompleteWindowView::Show(std::int32_t goldByStationCount, std::int32_t
     if (!_itemsFound) {
         _itemsFound = true;
         items = GameObject().GetComponentsInChildren<RouteEndRewardItem>(true);
-        if (engine::RectTransform* menu = MenuButton()) {
+        if (engine::RectTransform* menu = RectOf(MenuButtonObject)) {
             _menuButtonBesideAgainX = menu->AnchoredPosition.x;
             _menuButtonY = menu->AnchoredPosition.y;
         }
@@ -44,7 +44,7 @@ void RouteCompleteWindowView::Show(std::int32_t goldByStationCount, std::int32_t
     _diamondsCount = diamondsCount;
     UpdateReward(goldByStationCount, goldByTaskCount, diamondsCount);
     if (AgainButtonObject) AgainButtonObject->SetActive(!isTask);
-    if (engine::RectTransform* menu = MenuButton()) menu->AnchoredPosition.x = isTask ? 0.0f : _menuButtonBesideAgainX;
+    if (engine::RectTransform* menu = RectOf(MenuButtonObject)) menu->AnchoredPosition.x = isTask ? 0.0f : _menuButtonBesideAgainX;
     if (ShowAdsButtonObject)
         ShowAdsButtonObject->SetActive(std::int64_t{goldByStationCount} + goldByTaskCount + diamondsCount > 0);
     FitToShown();
@@ -74,8 +74,6 @@ void RouteCompleteWindowView::TakeXResourcesForRoute() {
     FitToShown();
     if (WorldController::Instance) WorldController::Instance->TakeResourcesForRoute(ExtraRewardFactor);
 }
-
-engine::RectTransform* RouteCompleteWindowView::MenuButton() const { return RectOf(MenuButtonObject); }
 
 engine::RectTransform* RouteCompleteWindowView::RectOf(engine::GameObject* object) {
     return object != nullptr ? object->GetComponent<engine::RectTransform>() : nullptr;

@@ -43,7 +43,6 @@ public:
     void RemapReferences(const engine::ReferenceMap& map) override;
 
 private:
-    engine::RectTransform* MenuButton() const;
     static engine::RectTransform* RectOf(engine::GameObject* object);
     // The total row takes the task row's place when that is hidden; the frame closes over what is hidden.
     void FitToShown();

@@ -82,10 +82,3 @@ void LookMeshes::AddRenderers(engine::GameObject& parent, const LookMaterials& m
     const LookSurface ground[] = {LookSurface::Ground};
     add("Ground ", ground);
 }
-
-std::size_t LookMeshes::TriangleCount() const {
-    std::size_t count = 0;
-    for (const auto& [tile, meshes] : _tiles)
-        for (const engine::Mesh& m : meshes) count += m.TriangleCount();
-    return count;
-}

@@ -49,8 +49,6 @@ public:
     // stands on the ground and then "Ground x,z"; the meshes move into the renderers.
     void AddRenderers(engine::GameObject& parent, const LookMaterials& materials);
 
-    std::size_t TriangleCount() const;
-
 private:
     std::map<std::pair<int, int>, std::array<engine::Mesh, LookSurfaceCount>> _tiles;
 };
