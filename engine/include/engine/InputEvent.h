@@ -54,8 +54,8 @@ struct InputEvent {
     KeyCode Key = KeyCode::None;  // KeyDown, KeyUp
     int Button = 0;               // mouse: 0 left, 1 right, 2 middle
     int TouchId = 0;              // touches: stable while the finger is down
-    Vector2 Position;             // mouse and touch events; WindowResized: the new size
-    Vector2 Wheel;                // MouseWheel: y > 0 scrolls away from the user
+    Vector2 Position = {};        // mouse and touch events; WindowResized: the new size
+    Vector2 Wheel = {};           // MouseWheel: y > 0 scrolls away from the user
     GamepadButton PadButton = GamepadButton::South;  // GamepadButtonDown, GamepadButtonUp
     GamepadAxis PadAxis = GamepadAxis::LeftX;        // GamepadAxisMotion
     float AxisValue = 0.0f;                          // GamepadAxisMotion: the axis' new value

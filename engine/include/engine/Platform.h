@@ -114,7 +114,7 @@ struct WindowSettings {
     bool VSync = true;        // frames wait for the display
     // Samples per pixel of the picture (0 or 1: none); none: 4 on a graphics card and none on a
     // software renderer, which pays for every sample of every pixel.
-    std::optional<int> Multisampling;
+    std::optional<int> Multisampling = {};
 };
 
 // The SDL2 + OpenGL 3.3 window; defined in the engine_sdl library. Null, with one log line, when

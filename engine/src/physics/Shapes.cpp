@@ -14,7 +14,6 @@ namespace engine::shapes {
 namespace {
 
 Vector3 Abs(Vector3 v) { return {std::fabs(v.x), std::fabs(v.y), std::fabs(v.z)}; }
-float MaxOf(Vector3 v) { return std::max({v.x, v.y, v.z}); }
 
 Vector3 ClosestOnSegment(Vector3 p, Vector3 a, Vector3 b) {
     const Vector3 ab = b - a;

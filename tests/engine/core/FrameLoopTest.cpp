@@ -79,7 +79,7 @@ TEST(FrameLoop, FixedStepsFollowScaledTime) {
         t.engine.RunFrames(c.frames);
         EXPECT_EQ(counter.FixedSteps, c.steps);
         EXPECT_EQ(counter.Updates, c.frames);
-        if (c.steps > 0) EXPECT_EQ(counter.FixedDelta, 0.02f);
+        if (c.steps > 0) { EXPECT_EQ(counter.FixedDelta, 0.02f); }
     }
 }
 

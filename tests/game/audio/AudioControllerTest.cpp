@@ -55,14 +55,14 @@ struct Case {
     const char* what;
     float musicValue = 1.0f;
     float sfxValue = 1.0f;
-    std::optional<bool> muteIsOn;   // ToggleMute(isON) after the volumes
-    std::optional<float> speed;     // none: no train
+    std::optional<bool> muteIsOn = {};  // ToggleMute(isON) after the volumes
+    std::optional<float> speed = {};    // none: no train
     bool inside = false;
     int frames = 1;                 // of 1/8 s each
-    std::optional<float> musicVolDb, sfxVolDb, masterVolDb;
-    std::optional<float> music, musicOnStop;
-    std::optional<float> low, high;  // both sources of the band, outside and inside
-    std::optional<bool> outsideActive, insideActive;
+    std::optional<float> musicVolDb = {}, sfxVolDb = {}, masterVolDb = {};
+    std::optional<float> music = {}, musicOnStop = {};
+    std::optional<float> low = {}, high = {};  // both sources of the band, outside and inside
+    std::optional<bool> outsideActive = {}, insideActive = {};
 };
 
 TEST(AudioController, EdgeCases) {
@@ -110,14 +110,14 @@ TEST(AudioController, EdgeCases) {
         t.Audio.ChangeAudioDependingOfCamera(c.inside);
         t.Frames(c.frames);
 
-        if (c.musicVolDb) EXPECT_NEAR(t.Db("MusicVol"), *c.musicVolDb, 1e-4);
+        if (c.musicVolDb) { EXPECT_NEAR(t.Db("MusicVol"), *c.musicVolDb, 1e-4); }
         if (c.sfxVolDb) {
             EXPECT_NEAR(t.Db("SFXVol"), *c.sfxVolDb, 1e-4);
             EXPECT_NEAR(t.Db("NotificationVol"), *c.sfxVolDb, 1e-4);
         }
-        if (c.masterVolDb) EXPECT_EQ(t.Db("MasterVol"), *c.masterVolDb);
-        if (c.music) EXPECT_FLOAT_EQ(t.Audio.Music()->source->Volume(), *c.music);
-        if (c.musicOnStop) EXPECT_FLOAT_EQ(t.Audio.MusicOnStop()->source->Volume(), *c.musicOnStop);
+        if (c.masterVolDb) { EXPECT_EQ(t.Db("MasterVol"), *c.masterVolDb); }
+        if (c.music) { EXPECT_FLOAT_EQ(t.Audio.Music()->source->Volume(), *c.music); }
+        if (c.musicOnStop) { EXPECT_FLOAT_EQ(t.Audio.MusicOnStop()->source->Volume(), *c.musicOnStop); }
         if (c.low) {
             EXPECT_FLOAT_EQ(t.Audio.TrainSoundsExt()[0]->Volume(), *c.low);
             EXPECT_FLOAT_EQ(t.Audio.TrainSoundsInt()[0]->Volume(), *c.low);
@@ -126,8 +126,8 @@ TEST(AudioController, EdgeCases) {
             EXPECT_FLOAT_EQ(t.Audio.TrainSoundsExt()[1]->Volume(), *c.high);
             EXPECT_FLOAT_EQ(t.Audio.TrainSoundsInt()[1]->Volume(), *c.high);
         }
-        if (c.outsideActive) EXPECT_EQ(t.Audio.TrainSoundsExtRoot()->ActiveSelf(), *c.outsideActive);
-        if (c.insideActive) EXPECT_EQ(t.Audio.TrainSoundsIntRoot()->ActiveSelf(), *c.insideActive);
+        if (c.outsideActive) { EXPECT_EQ(t.Audio.TrainSoundsExtRoot()->ActiveSelf(), *c.outsideActive); }
+        if (c.insideActive) { EXPECT_EQ(t.Audio.TrainSoundsIntRoot()->ActiveSelf(), *c.insideActive); }
         EXPECT_TRUE(t.Lines.empty()) << t.Lines.front();
     }
 }

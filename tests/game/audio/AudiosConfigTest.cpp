@@ -67,7 +67,7 @@ TEST_F(AudiosConfigTest, ShippedAssetNamesEverySoundAndOverlappingBands) {
         EXPECT_FALSE(band.AudioClipInt->Empty());
         EXPECT_GE(band.Mixing, 1);
         // Each band starts where the one below ends, so a speed is never without an engine sound.
-        if (i > 0) EXPECT_EQ(band.MinTrainSpeed, config->TrainAudioConfigs[i - 1].MaxTrainSpeed);
+        if (i > 0) { EXPECT_EQ(band.MinTrainSpeed, config->TrainAudioConfigs[i - 1].MaxTrainSpeed); }
     }
 }
 

@@ -166,8 +166,9 @@ TEST_F(MenuOverlay, NoNameOrButtonOnTheMapCoversAnotherOrAStation) {
     for (const MapStationView* station : Map().MapStationsObject->GetComponentsInChildren<MapStationView>(true)) {
         const Vector2 at = ScreenOf(*station);
         for (const auto& label : layout.Labels)
-            if (label.Place.Target != &station->Transform() && label.Place.Content->ActiveSelf())
+            if (label.Place.Target != &station->Transform() && label.Place.Content->ActiveSelf()) {
                 EXPECT_FALSE(label.Place.Rect->ScreenRect().Contains(at)) << station->RealStationId;
+            }
     }
 }
 

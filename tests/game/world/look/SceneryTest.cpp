@@ -47,8 +47,9 @@ TEST(Scenery, StandsClearOfTheTrackAndItsTubeAndAboveTheWater) {
     // walls, which go down into the ground.
     for (std::size_t v = 0; v < planted.Vertices.size(); ++v) {
         const Vector3 p = planted.Vertices[v];
-        if (field.ground.HeightAt(p.x, p.z) < 4.5f && std::fabs(p.z) < Ground::NearReach)
+        if (field.ground.HeightAt(p.x, p.z) < 4.5f && std::fabs(p.z) < Ground::NearReach) {
             EXPECT_GT(p.y, 4.0f) << "something stands in the water at " << p.x << ", " << p.z;
+        }
     }
 }
 
