@@ -264,7 +264,7 @@ void BuildMainMenu(engine::Scene& scene, const GameContent& content) {
     SettingsMenu& settings = SharedPanels::BuildSettingsWindow(menu);
     settingsButton.OnClick.Add(&settings, &SettingsMenu::SettingsMenuOn);
     view.ShopWindowView = &ShopPanels::BuildShopWindow(menu, content.Configs.GeneralSettings, *view.NoEnoughResourcesWindowView, &shopButton);
-    view.AdsView = &UIAdsView::Build(menu);  // over the shop, whose advert offer opens it
+    view.AdsView = &SharedPanels::BuildAdsOverlay(menu);  // over the shop, whose advert offer opens it
     view.WelcomeWindowView = &BuildWelcomeWindow(menu);
     view.AdminWindowView = &BuildAdminWindow(menu);
 

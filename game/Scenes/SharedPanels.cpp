@@ -1,10 +1,12 @@
-// The counters, the not-enough window and the settings window, built the same way in every scene that shows them.
+// The counters, the not-enough window, the settings window and the advert overlay, built the same way in every scene that shows them.
 #include "Scenes/SharedPanels.h"
 
 #include "Scenes/UiFactory.h"
 #include "UI/NoEnoughResourcesWindowView.h"
 #include "UI/ResourcesPanelView.h"
+#include "UI/Kit/EscapeToClose.h"
 #include "UI/SettingsMenu.h"
+#include "UI/UIAdsView.h"
 #include "engine/GameObject.h"
 #include "engine/Texture.h"
 
@@ -71,6 +73,35 @@ SettingsMenu& BuildSettingsWindow(engine::GameObject& canvas) {
     window.CloseButton->OnClick.Add(&menu, &SettingsMenu::SettingsMenuSave);
     window.Root.SetActive(false);
     return menu;
+}
+
+UIAdsView& BuildAdsOverlay(engine::GameObject& canvas) {
+    engine::GameObject& root = UiFactory::CreateRect(canvas, "AdsView", {0.5f, 0.5f}, {0.0f, 0.0f}, {0.0f, 0.0f});
+    root.GetComponent<engine::RectTransform>()->Stretch();
+    // Over the whole screen: the screen below takes no presses while it waits.
+    root.AddComponent<engine::Image>().SetColor(Palette::Shade);
+
+    constexpr engine::Vector2 size{520.0f, 340.0f};
+    UiFactory::Sliced(UiFactory::CreateRect(root, "Shadow", {0.5f, 0.5f}, {0.0f, -14.0f}, size + engine::Vector2{90.0f, 90.0f}),
+                      KitArt::Shadow(), Color::White())
+        .SetRaycastTarget(false);
+    engine::GameObject& frame = UiFactory::CreatePanel(root, "Frame", {0.5f, 0.5f}, {0.0f, 0.0f}, size).GameObject();
+    UiFactory::CreateIcon(frame, "AdvertIcon", UiIcon::Advert, {0.5f, 1.0f}, {0.0f, -110.0f}, 120.0f);
+
+    // The waiting dots and, in their place once the wait is long, the way out.
+    constexpr engine::Vector2 lower{0.0f, 90.0f};
+    engine::Text& dots = UiFactory::CreateText(frame, "Loading", "...", {0.5f, 0.0f}, lower, {300.0f, 120.0f},
+                                               TextSize::Title);
+    engine::Button& next = UiFactory::CreateIconButton(frame, "Continue", UiIcon::Forward, "", {0.5f, 0.0f}, lower,
+                                                       {280.0f, KitMetrics::ButtonHeight}, Palette::Go);
+    next.GameObject().AddComponent<EscapeToClose>().CloseButton = &next;
+
+    UIAdsView& view = root.AddComponent<UIAdsView>();
+    view.loadingUI = &dots.GameObject();
+    view.continueUI = &next.GameObject();
+    next.OnClick.Add(&view, &UIAdsView::OnContinue);
+    root.SetActive(false);
+    return view;
 }
 
 }  // namespace SharedPanels

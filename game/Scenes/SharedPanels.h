@@ -1,5 +1,5 @@
-// Screen pieces present in several scenes: the gold and diamond counters, the not-enough window and
-// the settings window.
+// Screen pieces present in several scenes: the gold and diamond counters, the not-enough window,
+// the settings window and the advert overlay.
 #pragma once
 
 #include <memory>
@@ -14,6 +14,7 @@ class GameObject;
 class NoEnoughResourcesWindowView;
 class ResourcesPanelView;
 class SettingsMenu;
+class UIAdsView;
 
 namespace SharedPanels {
 
@@ -32,5 +33,9 @@ ResourcesPanelView& BuildResourcesPanel(engine::GameObject& canvas);
 NoEnoughResourcesWindowView& BuildNoEnoughWindow(engine::GameObject& canvas);
 // The settings window with its music slider, hidden until SettingsMenuOn; the menu sits on canvas.
 SettingsMenu& BuildSettingsWindow(engine::GameObject& canvas);
+// The overlay over the whole screen while a rewarded video is awaited: it takes every press, shows the
+// advert mark with its waiting dots, and after five seconds the continue button (Escape presses it).
+// Closed until the screen calls Show.
+UIAdsView& BuildAdsOverlay(engine::GameObject& canvas);
 
 }  // namespace SharedPanels

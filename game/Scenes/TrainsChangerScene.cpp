@@ -338,7 +338,7 @@ void BuildTrainsChanger(engine::Scene& scene, const GameContent& content) {
     screen.NoEnoughResourcesWindowView = &BuildNoEnoughWindow(root);
     screen.ShopWindowView = &ShopPanels::BuildShopWindow(root, content.Configs.GeneralSettings, *screen.NoEnoughResourcesWindowView,
                                                          &shopButton);
-    screen.AdsView = &UIAdsView::Build(root);
+    screen.AdsView = &SharedPanels::BuildAdsOverlay(root);
 }
 
 }  // namespace GameScenes

@@ -396,7 +396,7 @@ WorldView& BuildWorldScreen(engine::Scene& scene, const GameContent& content) {
     screen.RouteCompleteWindowView = &BuildRouteCompleteWindow(root, screen);
     screen.NoEnoughResourcesWindowView = &SharedPanels::BuildNoEnoughWindow(root);
     ShopPanels::BuildShopWindow(root, content.Configs.GeneralSettings, *screen.NoEnoughResourcesWindowView, nullptr);
-    screen.AdsView = &UIAdsView::Build(root);
+    screen.AdsView = &SharedPanels::BuildAdsOverlay(root);
     screen.RouteCompleteWindowView->AdsView = screen.AdsView;
     return screen;
 }

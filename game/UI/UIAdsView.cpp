@@ -4,10 +4,6 @@
 #include "engine/GameObject.h"
 #include "engine/Log.h"
 #include "engine/ReferenceMap.h"
-#include "engine/ui/Button.h"
-#include "engine/ui/Image.h"
-#include "engine/ui/RectTransform.h"
-#include "engine/ui/Text.h"
 
 namespace {
 
@@ -19,38 +15,6 @@ void SetActive(engine::GameObject* part, bool active) {
 }
 
 }  // namespace
-
-UIAdsView& UIAdsView::Build(engine::GameObject& canvasObject) {
-    engine::GameObject& root = canvasObject.CreateChild("AdsView");
-    root.AddComponent<engine::RectTransform>().Stretch();
-    // A raycast target over the screen: the screen below takes no presses while it waits.
-    root.AddComponent<engine::Image>().SetColor(engine::Color{0.0f, 0.0f, 0.0f, 0.6f});
-
-    engine::GameObject& loading = root.CreateChild("Loading");
-    loading.AddComponent<engine::RectTransform>().Place({0.5f, 0.5f}, {0.0f, 0.0f}, {600.0f, 80.0f});
-    engine::Text& dots = loading.AddComponent<engine::Text>();
-    dots.SetText("...");
-    dots.SetFontSize(64.0f);
-    dots.SetAlignment(engine::TextAlignment::Center);
-
-    engine::GameObject& continuePart = root.CreateChild("Continue");
-    continuePart.AddComponent<engine::RectTransform>().Place({0.5f, 0.5f}, {0.0f, -120.0f}, {360.0f, 96.0f});
-    continuePart.AddComponent<engine::Image>().SetColor(engine::Color{0.25f, 0.62f, 0.32f, 1.0f});
-    engine::Button& button = continuePart.AddComponent<engine::Button>();
-    engine::GameObject& label = continuePart.CreateChild("Label");
-    label.AddComponent<engine::RectTransform>().Stretch();
-    engine::Text& text = label.AddComponent<engine::Text>();
-    text.SetText(">>");
-    text.SetFontSize(48.0f);
-    text.SetAlignment(engine::TextAlignment::Center);
-
-    UIAdsView& view = root.AddComponent<UIAdsView>();
-    view.loadingUI = &loading;
-    view.continueUI = &continuePart;
-    button.OnClick.Add(&view, &UIAdsView::OnContinue);
-    root.SetActive(false);
-    return view;
-}
 
 void UIAdsView::Show(OnRewardedVideoRewardedEvent action) {
     GameObject().SetActive(true);

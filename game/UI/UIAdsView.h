@@ -21,11 +21,7 @@ public:
     UIAdsView(const UIAdsView& other)
         : engine::Behaviour(other), loadingUI(other.loadingUI), continueUI(other.continueUI) {}
 
-    // A full-screen overlay under a canvas object: a dim backdrop, the loading part and the continue
-    // part with its button bound to OnContinue. Closed until a screen calls Show.
-    static UIAdsView& Build(engine::GameObject& canvasObject);
-
-    // Set when the scene is built.
+    // Set when the scene is built (SharedPanels::BuildAdsOverlay).
     engine::GameObject* loadingUI = nullptr;   // shown while waiting for the advert
     engine::GameObject* continueUI = nullptr;  // the way out; its button calls OnContinue
 

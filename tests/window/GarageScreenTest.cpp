@@ -6,6 +6,7 @@
 #include "CarriageView.h"
 #include "UI/Kit/Palette.h"
 #include "UI/TrainsChanger/TrainsChangerView.h"
+#include "UI/UIAdsView.h"
 #include "engine/Camera.h"
 #include "engine/GameObject.h"
 #include "engine/SceneManager.h"
@@ -86,6 +87,27 @@ TEST_P(GarageScreen, ShowsTheTrainsRowsAndPurchaseAreaForABoughtAndAnUnboughtTra
     const Image locked = game.Shot("locked");
     EXPECT_GT(MarkedPixels(locked, game.Rect(std::string(Purchase) + "OpenNMoreLocationsToUnlockText")), 100) << "the hint";
     EXPECT_GT(Distance(MainColor(locked, buy), Palette::Go), 0.3f) << "no price for a locked train";
+}
+
+TEST_P(GarageScreen, AdvertOverlayDimsTheScreenAndShowsItsMarkInTheMiddle) {
+    const WindowSize size = GetParam();
+    GameScreen game(std::string("garage-advert-") + size.name, size.width, size.height);
+    if (!game.Ok()) GTEST_SKIP() << "no display";
+    game.Engine().Scenes().LoadScene(GameScenes::TrainsChanger);
+    game.Frames(3);
+    const Image before = game.Shot("before");
+    game.Engine().Scenes().FindObjectOfType<TrainsChangerView>()->AdsView->Show({});
+    game.Frames(2);
+    const Image waiting = game.Shot("waiting");
+    ASSERT_TRUE(waiting.Valid());
+    const engine::UiRect window{{0.0f, 0.0f}, {static_cast<float>(waiting.Width), static_cast<float>(waiting.Height)}};
+    const engine::UiRect frame = game.Rect("TrainsChanger/AdsView/Frame");
+    EXPECT_TRUE(Inside(frame, window));
+    EXPECT_GT(MarkedPixels(waiting, game.Rect("TrainsChanger/AdsView/Frame/AdvertIcon")), 100) << "the advert mark";
+    EXPECT_GT(MarkedPixels(waiting, game.Rect("TrainsChanger/AdsView/Frame/Loading")), 20) << "the waiting dots";
+    // Outside the window the garage shows through, darker.
+    const engine::Color under = before.At(4, waiting.Height / 2), over = waiting.At(4, waiting.Height / 2);
+    EXPECT_LT(over.r + over.g + over.b, (under.r + under.g + under.b) * 0.6f);
 }
 
 INSTANTIATE_TEST_SUITE_P(Sizes, GarageScreen,

@@ -13,6 +13,7 @@
 #include "game/ads/AdsTestSupport.h"
 #include "game/ads/FakeAdsSdk.h"
 #include "game/shell/TestFolder.h"
+#include "Scenes/SharedPanels.h"
 
 namespace {
 
@@ -300,7 +301,7 @@ TEST(UIAdsView, BuiltOverlayBlocksTheScreenAndItsContinueButtonClosesIt) {
     engine::GameObject& canvas = engine.Scenes().ActiveScene().CreateGameObject("Canvas");
     canvas.AddComponent<engine::RectTransform>().Stretch();
     canvas.AddComponent<engine::Canvas>();
-    UIAdsView& view = UIAdsView::Build(canvas);
+    UIAdsView& view = SharedPanels::BuildAdsOverlay(canvas);
     engine.Tick();
     EXPECT_FALSE(view.IsActiveAndEnabled());
     EXPECT_FALSE(ui.IsPointerOverUi({100.0f, 100.0f}));
@@ -325,6 +326,24 @@ TEST(UIAdsView, BuiltOverlayBlocksTheScreenAndItsContinueButtonClosesIt) {
     ASSERT_TRUE(view.continueUI->ActiveSelf());
     EXPECT_FALSE(view.loadingUI->ActiveSelf());
     click(centre);
+    EXPECT_FALSE(view.IsActiveAndEnabled());
+
+    // Escape is the continue button once it shows, and nothing before.
+    const auto escape = [&] {
+        for (auto type : {engine::InputEventType::KeyDown, engine::InputEventType::KeyUp}) {
+            engine::InputEvent e;
+            e.Type = type;
+            e.Key = engine::KeyCode::Escape;
+            platform.Queue(e);
+            engine.Tick();
+        }
+    };
+    view.Show({});
+    engine.Tick();
+    escape();
+    EXPECT_TRUE(view.IsActiveAndEnabled());
+    for (int frame = 0; frame < 400 && !view.continueUI->ActiveSelf(); ++frame) engine.Tick();
+    escape();
     EXPECT_FALSE(view.IsActiveAndEnabled());
 }
 
