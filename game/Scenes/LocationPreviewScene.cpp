@@ -1,12 +1,13 @@
 // A location seen from a fixed camera over a station, with a train standing at the platform: for pictures
 // of the world and for measuring how fast it draws.
-#include <cmath>
 #include <memory>
 #include <string>
 #include <vector>
 
 #include "App/GameContent.h"
-#include "Helpers/MathHelper.h"
+#include "CarriageView.h"
+#include "Controllers/TrainController.h"
+#include "Models/Train.h"
 #include "Models/World/Paths/BezierPath.h"
 #include "Scenes/GameScenes.h"
 #include "World/LocalPathView.h"
@@ -58,29 +59,26 @@ std::vector<WayPointPtr> TrackFromPlatform(engine::GameObject& location) {
     return points;
 }
 
-// Carriages as the train places them: between the track's points at d and d + its length, banked; the
-// locomotive's front at `front`.
+// The train's carriages from their templates, placed on the track as the train and the garage place
+// them, the locomotive's front at `front`.
 void PlaceTrain(engine::Scene& scene, const GameContent& content, const BezierPath& path, float front) {
     const TrainConfig* config = nullptr;
     for (const TrainConfig& train : content.Configs.Trains.TrainConfigs)
         if (train.TrainId == PreviewTrain) config = &train;
-    if (!config) return;
-    for (int k = 0; k < PreviewCarriages; ++k) {
-        // Each carriage one shift behind the one before it, the first one the locomotive's own shift behind.
-        const float behind = k == 0 ? 0.0f : config->FirstCarriageShift + config->CarriageShift * static_cast<float>(k - 1);
-        const float d0 = front - config->CarriageLength - behind;
-        Vector3 r0, r1;
-        bool airspace = false, accelerator = false;
-        const Vector3 p0 = path.GetPositionByDistance(d0, r0, airspace, accelerator);
-        const Vector3 p1 = path.GetPositionByDistance(d0 + config->CarriageLength, r1, airspace, accelerator);
-        engine::GameObject& carriage = scene.CreateGameObject("Carriage" + std::to_string(k));
-        const CarriageLookParts parts =
-            content.Looks.Build(PreviewTrain, k == 0 ? CarriageKind::Locomotive : CarriageKind::Carriage, carriage);
-        for (engine::GameObject* camera : {parts.Cam1, parts.Cam2, parts.Cam3})
-            if (camera) camera->SetActive(false);
-        const float heading = std::atan2(-(p1.z - p0.z), p1.x - p0.x) * MathHelper::DegreesPerRadian;
-        carriage.Transform().SetPosition((p0 + p1) * 0.5f);
-        carriage.Transform().SetEulerAngles({(r0.z + r1.z) / 2.0f * MathHelper::DegreesPerRadian, heading, 0.0f});
+    auto* templates = scene.GetEngine()->GetService<engine::TemplateLibrary>();
+    if (!config || !templates) return;
+    const auto train = std::make_shared<Train>(*config, false, true, PreviewCarriages);
+    engine::GameObject& root = scene.CreateGameObject("Train");
+    const std::vector<Carriage> carriages = train->Carriages();
+    float offset = 0.0f;
+    for (std::size_t k = 0; k < carriages.size(); ++k) {
+        engine::GameObject* object = templates->Instantiate(scene.GetEngine()->Scenes(), carriages[k].Template(), &root.Transform());
+        CarriageView* view = object ? object->GetComponent<CarriageView>() : nullptr;
+        if (!view) continue;
+        view->Init(train, carriages[k], static_cast<std::int32_t>(k));
+        if (k == 0) offset = front - train->CarriageLength() - view->CarriageShift();
+        TrainController::UpdateCarriageView(path, *train, *view, offset + view->CarriageShift());
+        view->DisableAllCameras();
     }
 }
 
