@@ -1,8 +1,11 @@
 """A virtual X display (Xvfb) on a free display number, for the measures and the tests that need a
-window: `with VirtualDisplay(1280, 720) as display:` gives the DISPLAY value to use."""
+window: `with VirtualDisplay(1280, 720) as display:` gives the DISPLAY value to use. As a command,
+`virtualdisplay.py WIDTH HEIGHT COMMAND...` runs the command on a display of its own and exits as it did.
+Xvfb picks the number itself (-displayfd), so two started at once never race for the same one."""
 import os
 import shutil
 import subprocess
+import sys
 
 
 class VirtualDisplay:
@@ -30,3 +33,11 @@ class VirtualDisplay:
         self.server.terminate()
         self.server.wait()
         return False
+
+
+if __name__ == "__main__":
+    if len(sys.argv) < 4:
+        raise SystemExit("usage: virtualdisplay.py WIDTH HEIGHT COMMAND...")
+    with VirtualDisplay(int(sys.argv[1]), int(sys.argv[2])) as display:
+        code = subprocess.call(sys.argv[3:], env=dict(os.environ, DISPLAY=display.name))
+    sys.exit(code)
