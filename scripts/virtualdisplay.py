@@ -18,7 +18,10 @@ class VirtualDisplay:
         if not shutil.which("Xvfb"):
             raise SystemExit("Xvfb is needed (scripts/install-deps.sh installs it)")
         read_end, write_end = os.pipe()
-        self.server = subprocess.Popen(["Xvfb", "-displayfd", str(write_end), "-screen", "0", self.size, "-nolisten", "tcp"],
+        # -noreset: an X server resets when its last client leaves, and one that connects meanwhile is
+        # turned away (SDL then falls back to an invisible window), as between two window tests.
+        self.server = subprocess.Popen(["Xvfb", "-displayfd", str(write_end), "-screen", "0", self.size, "-nolisten", "tcp",
+                                        "-noreset"],
                                        pass_fds=(write_end,), stderr=subprocess.DEVNULL)
         os.close(write_end)
         with os.fdopen(read_end, "rb") as pipe:

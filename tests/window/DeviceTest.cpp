@@ -92,6 +92,26 @@ TEST(WindowPlatformDeathTest, WithoutADisplayItSuggestsHeadless) {
         ::testing::ExitedWithCode(0), "--headless");
 }
 
+TEST(WindowPlatformDeathTest, AnInvisibleFallbackIsNoWindowUnlessAskedFor) {
+    GTEST_FLAG_SET(death_test_style, "threadsafe");
+    // With no desktop to reach, SDL falls back to its offscreen driver: nothing a player would see.
+    EXPECT_EXIT(
+        {
+            ::unsetenv("DISPLAY");
+            ::unsetenv("WAYLAND_DISPLAY");
+            ::unsetenv("SDL_VIDEODRIVER");
+            std::exit(CreateWindowPlatform({}) != nullptr ? 1 : 0);
+        },
+        ::testing::ExitedWithCode(0), "--headless");
+    // Asked for by name, it is what was wanted.
+    EXPECT_EXIT(
+        {
+            ::setenv("SDL_VIDEODRIVER", "offscreen", 1);
+            std::exit(CreateWindowPlatform({}) != nullptr ? 0 : 1);
+        },
+        ::testing::ExitedWithCode(0), "");
+}
+
 SDL_Event MouseButton(Uint32 type, int x, int y, Uint8 button, Uint32 which = 0) {
     SDL_Event e{};
     e.type = type;
