@@ -1,10 +1,11 @@
-// The counters, the not-enough window, the settings window and the advert overlay, built the same way in every scene that shows them.
+// The counters, the not-enough window, the settings window and the advert overlay, built the same way
+// in every scene that shows them.
 #include "Scenes/SharedPanels.h"
 
 #include "Scenes/UiFactory.h"
+#include "UI/Kit/EscapeToClose.h"
 #include "UI/NoEnoughResourcesWindowView.h"
 #include "UI/ResourcesPanelView.h"
-#include "UI/Kit/EscapeToClose.h"
 #include "UI/SettingsMenu.h"
 #include "UI/UIAdsView.h"
 #include "engine/GameObject.h"
