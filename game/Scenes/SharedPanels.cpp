@@ -77,16 +77,10 @@ SettingsMenu& BuildSettingsWindow(engine::GameObject& canvas) {
 }
 
 UIAdsView& BuildAdsOverlay(engine::GameObject& canvas) {
-    engine::GameObject& root = UiFactory::CreateRect(canvas, "AdsView", {0.5f, 0.5f}, {0.0f, 0.0f}, {0.0f, 0.0f});
-    root.GetComponent<engine::RectTransform>()->Stretch();
     // Over the whole screen: the screen below takes no presses while it waits.
-    root.AddComponent<engine::Image>().SetColor(Palette::Shade);
-
-    constexpr engine::Vector2 size{520.0f, 340.0f};
-    UiFactory::Sliced(UiFactory::CreateRect(root, "Shadow", {0.5f, 0.5f}, {0.0f, -14.0f}, size + engine::Vector2{90.0f, 90.0f}),
-                      KitArt::Shadow(), Color::White())
-        .SetRaycastTarget(false);
-    engine::GameObject& frame = UiFactory::CreatePanel(root, "Frame", {0.5f, 0.5f}, {0.0f, 0.0f}, size).GameObject();
+    const UiFactory::Modal modal = UiFactory::CreateModal(canvas, "AdsView", {520.0f, 340.0f});
+    engine::GameObject& root = modal.Root;
+    engine::GameObject& frame = modal.Frame;
     UiFactory::CreateIcon(frame, "AdvertIcon", UiIcon::Advert, {0.5f, 1.0f}, {0.0f, -110.0f}, 120.0f);
 
     // The waiting dots and, in their place once the wait is long, the way out.

@@ -186,8 +186,7 @@ IconLabel CreateIconLabel(engine::GameObject& parent, const std::string& name, U
     return {image, label};
 }
 
-Window CreateWindow(engine::GameObject& parent, const std::string& name, const std::string& title, Vector2 size,
-                    bool withCloseButton) {
+Modal CreateModal(engine::GameObject& parent, const std::string& name, Vector2 size) {
     engine::GameObject& root = CreateRect(parent, name, {0.5f, 0.5f}, {0.0f, 0.0f}, {0.0f, 0.0f});
     root.GetComponent<engine::RectTransform>()->Stretch();
     root.AddComponent<engine::Image>().SetColor(Palette::Shade);
@@ -196,7 +195,14 @@ Window CreateWindow(engine::GameObject& parent, const std::string& name, const s
                                    KitArt::Shadow(), Color::White());
     shadow.SetRaycastTarget(false);
     engine::Image& frame = CreatePanel(root, "Frame", {0.5f, 0.5f}, {0.0f, 0.0f}, size);
-    engine::GameObject& framed = frame.GameObject();
+    return {root, frame.GameObject()};
+}
+
+Window CreateWindow(engine::GameObject& parent, const std::string& name, const std::string& title, Vector2 size,
+                    bool withCloseButton) {
+    const Modal modal = CreateModal(parent, name, size);
+    engine::GameObject& root = modal.Root;
+    engine::GameObject& framed = modal.Frame;
 
     engine::Image& band = Sliced(CreateRect(framed, "TitleBar", {0.5f, 1.0f}, {0.0f, -KitMetrics::TitleBarHeight * 0.5f},
                                             {size.x, KitMetrics::TitleBarHeight}),

@@ -73,6 +73,14 @@ struct IconLabel {
 IconLabel CreateIconLabel(engine::GameObject& parent, const std::string& name, UiIcon icon, const std::string& text,
                           engine::Vector2 anchor, engine::Vector2 position, engine::Vector2 size);
 
+// The ground of windows and overlays: Root shades the whole screen and takes every press, and Frame is a
+// rounded panel of size in its middle over a soft shadow ("Shadow").
+struct Modal {
+    engine::GameObject& Root;
+    engine::GameObject& Frame;
+};
+Modal CreateModal(engine::GameObject& parent, const std::string& name, engine::Vector2 size);
+
 // A modal window: Root shades the whole screen and takes every press (hide it to close the window);
 // the framed panel in its middle has a title band and, optionally, a close button at its top right,
 // which Escape (or a controller's cancel button) presses while the window is the topmost open one.

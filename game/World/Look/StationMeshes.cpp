@@ -50,7 +50,7 @@ void AddBoard(Vector3 middle, Vector3 towards, const engine::TextLayout& name, b
     const Quaternion facing = PlatformFrame::Facing(towards);
     // The frame is thinner than the board, so only its rim shows and the letters on both faces sit clear of it.
     LookPalette::AddPainted(painted, MeshBuilder::Box({width + 0.2f, height + 0.2f, BoardThickness * 0.6f}), Swatch::SignFrame,
-               Place(middle, facing));
+                            Place(middle, facing));
     LookPalette::AddPainted(painted, MeshBuilder::Box({width, height, BoardThickness}), Swatch::SignBoard, Place(middle, facing));
     const Mesh text = MeshBuilder::Text(name, scale);
     const float face = BoardThickness * 0.5f + 0.02f;
@@ -69,28 +69,28 @@ void StationMeshes::AddPlatforms(Vector3 start, Vector3 end, Mesh& painted) {
     for (const float side : {-1.0f, 1.0f}) {
         const float middle = side * (PlatformGap + PlatformWidth * 0.5f);
         LookPalette::AddPainted(painted, MeshBuilder::Box({PlatformWidth, slabHeight, f.Length}), Swatch::Concrete,
-                   Place(f.At(0.0f, middle, bottom + slabHeight * 0.5f), level));
+                                Place(f.At(0.0f, middle, bottom + slabHeight * 0.5f), level));
         LookPalette::AddPainted(painted, MeshBuilder::Box({0.35f, 0.03f, f.Length}), Swatch::PlatformEdge,
-                   Place(f.At(0.0f, side * (PlatformGap + 0.3f), PlatformHeight + 0.015f), level));
+                                Place(f.At(0.0f, side * (PlatformGap + 0.3f), PlatformHeight + 0.015f), level));
 
         // A canopy over the middle half, on posts along the platform's back.
         const float canopyLength = std::max(4.0f, f.Length * 0.5f);
         const float back = side * (PlatformGap + PlatformWidth - 0.6f);
         LookPalette::AddPainted(painted, MeshBuilder::Box({PlatformWidth - 0.4f, 0.18f, canopyLength}), Swatch::Canopy,
-                   Place(f.At(0.0f, middle, PlatformHeight + 3.6f), level));
+                                Place(f.At(0.0f, middle, PlatformHeight + 3.6f), level));
         const int posts = std::max(2, static_cast<int>(canopyLength / 6.0f) + 1);
         for (int k = 0; k < posts; ++k) {
             const float along = -canopyLength * 0.5f + canopyLength * static_cast<float>(k) / static_cast<float>(posts - 1);
             LookPalette::AddPainted(painted, MeshBuilder::Cylinder(0.12f, 3.6f, 6), Swatch::Steel,
-                       Place(f.At(along * 0.95f, back, PlatformHeight + 1.8f), level));
+                                    Place(f.At(along * 0.95f, back, PlatformHeight + 1.8f), level));
         }
         // Lamps beyond the canopy, towards both ends.
         for (const float end : {-1.0f, 1.0f}) {
             const float along = end * (canopyLength * 0.5f + (f.Length * 0.5f - canopyLength * 0.5f) * 0.6f);
             LookPalette::AddPainted(painted, MeshBuilder::Cylinder(0.08f, 3.2f, 6), Swatch::Steel,
-                       Place(f.At(along, back, PlatformHeight + 1.6f), level));
+                                    Place(f.At(along, back, PlatformHeight + 1.6f), level));
             LookPalette::AddPainted(painted, MeshBuilder::Box({0.5f, 0.25f, 0.5f}), Swatch::Lamp,
-                       Place(f.At(along, back, PlatformHeight + 3.3f), level));
+                                    Place(f.At(along, back, PlatformHeight + 3.3f), level));
         }
     }
 }
@@ -105,7 +105,7 @@ void StationMeshes::AddSigns(Vector3 start, Vector3 end, const engine::TextLayou
             AddBoard(f.At(along, back, PlatformHeight + 2.2f), f.Right * -side, name, false, painted, lettering);
             for (const float post : {-2.0f, 2.0f})
                 LookPalette::AddPainted(painted, MeshBuilder::Box({0.12f, 2.2f, 0.12f}), Swatch::SignFrame,
-                           Place(f.At(along + post, back + side * 0.12f, PlatformHeight + 1.1f), level));
+                                        Place(f.At(along + post, back + side * 0.12f, PlatformHeight + 1.1f), level));
         }
     }
     // Gantries over the track at both ends, each board facing the train that comes in there.
@@ -114,11 +114,11 @@ void StationMeshes::AddSigns(Vector3 start, Vector3 end, const engine::TextLayou
         const float along = endSide * f.Length * 0.5f;
         AddBoard(f.At(along, 0.0f, GantryHeight), f.Along * endSide, name, true, painted, lettering);
         LookPalette::AddPainted(painted, MeshBuilder::Box({2.0f * span, 0.3f, 0.3f}), Swatch::SignFrame,
-                   Place(f.At(along, 0.0f, GantryHeight + 1.1f), level));
+                                Place(f.At(along, 0.0f, GantryHeight + 1.1f), level));
         for (const float side : {-1.0f, 1.0f}) {
             const float height = GantryHeight + 1.1f - PlatformHeight;
             LookPalette::AddPainted(painted, MeshBuilder::Box({0.3f, height, 0.3f}), Swatch::SignFrame,
-                       Place(f.At(along, side * (span - 0.3f), PlatformHeight + height * 0.5f), level));
+                                    Place(f.At(along, side * (span - 0.3f), PlatformHeight + height * 0.5f), level));
         }
     }
 }

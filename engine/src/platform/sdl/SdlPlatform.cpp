@@ -5,10 +5,10 @@
 
 #include <algorithm>
 #include <atomic>
+#include <cstdlib>
 #include <memory>
 #include <mutex>
 #include <optional>
-#include <cstdlib>
 #include <string>
 
 #include "engine/Log.h"
